@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Testing {
+
+/// An empty folder that belongs to this test process and is removed when it ends.
+const std::filesystem::path& ScratchFolder();
+
+/// The top of the checkout, for tests that read `content/`.
+std::filesystem::path SourceFolder();
+
+/// The build folder of the running preset, with `bin/` and `lib/`.
+std::filesystem::path BuildFolder();
+
+}  // namespace Testing
