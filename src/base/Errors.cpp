@@ -5,24 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/text/Text.h"
+
 namespace Engine {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-}  // namespace
 
 std::string DottedName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  std::string name = readable ? readable.get() : type.name();
-  ReplaceAll(name, "(anonymous namespace)::", "");
-  ReplaceAll(name, "::", ".");
-  return name;
+  return Replace(Replace(readable ? readable.get() : type.name(), "(anonymous namespace)::", ""), "::", ".");
 }
 
 std::string Describe(const std::exception& error) {
