@@ -1,0 +1,39 @@
+#include "base/io/MemoryStream.h"
+
+#include <algorithm>
+
+#include "base/Errors.h"
+
+namespace Engine {
+
+size_t MemoryStream::Read(std::span<uint8_t> buffer) {
+  RequireOpen();
+  if (position_ >= bytes_.size()) return 0;
+  const size_t size = std::min(buffer.size(), bytes_.size() - position_);
+  std::copy_n(bytes_.data() + position_, size, buffer.data());
+  position_ += size;
+  return size;
+}
+
+void MemoryStream::Write(ByteView bytes) {
+  RequireOpen();
+  bytes_.resize(std::max(bytes_.size(), position_ + bytes.size()));
+  std::copy_n(bytes.data(), bytes.size(), bytes_.data() + position_);
+  position_ += bytes.size();
+}
+
+void MemoryStream::SetPosition(int64_t position) {
+  if (position < 0) throw IOError("The position lies before the beginning of the stream.");
+  position_ = static_cast<size_t>(position);
+}
+
+Bytes MemoryStream::TakeContents() {
+  position_ = 0;
+  return std::exchange(bytes_, {});
+}
+
+void MemoryStream::RequireOpen() const {
+  if (!open_) throw IOError("The stream is closed.");
+}
+
+}  // namespace Engine
