@@ -5,12 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "base/CallStack.h"
+
 namespace Engine {
 
 /// The root of every error that the engine and the framework raise.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  /// Where the error was raised.
+  const CallStack& Trace() const { return trace_; }
+
+ private:
+  CallStack trace_ = CallStack::Here();
 };
 
 #define RQ_DECLARE_ERROR(Name, Base) \
@@ -41,6 +49,9 @@ RQ_DECLARE_ERROR(EndOfStreamError, IOError);
 
 /// The error's class and message, as in "ArgumentError: the key is taken".
 std::string Describe(const std::exception& error);
+
+/// The calls that led to an `Error`. Other exceptions keep none, so for them it is the calls that led here.
+std::string StackTraceOf(const std::exception& error);
 
 /// The message of the exception being handled, whatever was thrown. Call it inside a `catch`.
 std::string CurrentErrorMessage();

@@ -75,7 +75,9 @@ class Value {
   /// The same as the constructor, but also takes callbacks, which never convert by themselves.
   template <class T>
   static Value Of(const T& value) {
-    if constexpr (Detail::TextLike<T> && !std::same_as<T, std::string>) {
+    if constexpr (std::is_null_pointer_v<T> || std::same_as<T, std::nullopt_t> || std::same_as<T, const char*>) {
+      return Value(value);
+    } else if constexpr (Detail::TextLike<T> && !std::same_as<T, std::string>) {
       return Of(std::string(value));
     } else {
       return ValueTraits<T>::Box(value);

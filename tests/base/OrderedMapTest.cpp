@@ -1,6 +1,6 @@
-#include "base/OrderedMap.h"
-
 #include <gmock/gmock.h>
+
+#include "base/OrderedMap.h"
 
 namespace Engine {
 namespace {

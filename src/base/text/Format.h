@@ -26,9 +26,7 @@ std::string Format(std::string_view format, const Arguments&... arguments) {
 /// The text of anything that a `Value` can hold.
 template <class T>
 std::string TextOf(const T& value) {
-  if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
-    return Value(value).ToString();
-  } else if constexpr (std::convertible_to<const T&, std::string_view>) {
+  if constexpr (std::is_array_v<T> || std::same_as<T, std::string> || std::same_as<T, std::string_view>) {
     return std::string(value);
   } else {
     return Value::Of(value).ToString();

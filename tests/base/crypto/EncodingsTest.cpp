@@ -1,8 +1,7 @@
-#include "base/crypto/Encodings.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/crypto/Encodings.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "base/io/Files.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Errors.h"
+#include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
 #include "base/io/Paths.h"
 #include "base/io/ReplacingFile.h"
@@ -66,7 +65,8 @@ TEST(Paths, OutsideNamesStayUnderTheirFolder) {
 
 TEST(Paths, ComeApart) {
   EXPECT_THAT((std::array{FolderOf("a/b\\c"), FolderOf("c"), FolderOf("/c")}), ElementsAre("a/b", "", "/"));
-  EXPECT_THAT((std::array{StemOf("a/c.tar.gz"), ExtensionOf("c.tar.gz"), ExtensionOf("a.b/c")}), ElementsAre("c.tar", ".gz", ""));
+  EXPECT_THAT((std::array{StemOf("a/c.tar.gz"), ExtensionOf("c.tar.gz"), ExtensionOf("a.b/c")}),
+              ElementsAre("c.tar", ".gz", ""));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "base/text/Format.h"
-
 #include <gtest/gtest.h>
 
+#include "base/text/Format.h"
 #include "base/time/DateTime.h"
 
 namespace Engine {

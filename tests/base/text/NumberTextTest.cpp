@@ -1,8 +1,7 @@
-#include "base/text/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/text/NumberText.h"
 
 namespace Engine {
 namespace {
@@ -13,12 +12,30 @@ TEST(NumberText, WritesRealNumbers) {
     const char* format;
     const char* text;
   } cases[] = {
-      {1, "", "1"},           {-0.0, "", "0"},         {0.0001, "", "0.0001"},  {0.00001, "", "1E-05"},
-      {1e14, "", "100000000000000"}, {1.5e15, "", "1.5E+15"}, {NAN, "F1", "NaN"}, {-INFINITY, "", "-Infinity"},
-      {2.675, "F2", "2.68"},  {-2.5, "F0", "-3"},      {-0.004, "F2", "0.00"},  {0.05, "F1", "0.1"},
-      {999999.996, "N", "1,000,000.00"}, {123, "N0", "123"}, {0.016, "#.000", ".016"}, {0, "#0.00", "0.00"},
-      {3.14159, "00.00", "03.14"}, {1234.5, "#,0.##", "1,234.5"}, {2, "0.##", "2"}, {0.256, "0.0%", "25.6%"},
-      {0.256, "P0", "26 %"},  {12345.678, "e2", "1.23e+004"}, {12345.678, "G3", "1.23E+04"}, {7, "0 ms", "7 ms"},
+      {1, "", "1"},
+      {-0.0, "", "0"},
+      {0.0001, "", "0.0001"},
+      {0.00001, "", "1E-05"},
+      {1e14, "", "100000000000000"},
+      {1.5e15, "", "1.5E+15"},
+      {NAN, "F1", "NaN"},
+      {-INFINITY, "", "-Infinity"},
+      {2.675, "F2", "2.68"},
+      {-2.5, "F0", "-3"},
+      {-0.004, "F2", "0.00"},
+      {0.05, "F1", "0.1"},
+      {999999.996, "N", "1,000,000.00"},
+      {123, "N0", "123"},
+      {0.016, "#.000", ".016"},
+      {0, "#0.00", "0.00"},
+      {3.14159, "00.00", "03.14"},
+      {1234.5, "#,0.##", "1,234.5"},
+      {2, "0.##", "2"},
+      {0.256, "0.0%", "25.6%"},
+      {0.256, "P0", "26 %"},
+      {12345.678, "e2", "1.23e+004"},
+      {12345.678, "G3", "1.23E+04"},
+      {7, "0 ms", "7 ms"},
   };
   for (const auto& [number, format, text] : cases) EXPECT_EQ(NumberText(number, format), text) << format;
   EXPECT_EQ(NumberText(0.1f), "0.1");
@@ -43,7 +60,8 @@ TEST(NumberText, ReadsIntegersWithinTheirRange) {
   EXPECT_THROW(Parse<int>("2147483648"), OverflowError);
   EXPECT_THROW(Parse<uint64_t>("18446744073709551616"), OverflowError);
   EXPECT_THROW(Parse<uint8_t>("-1"), OverflowError);
-  for (const char* text : {"", "-", "+-1", "1.0", "1,000", "0x1", "1 2"}) EXPECT_THROW(Parse<int>(text), FormatError) << text;
+  for (const char* text : {"", "-", "+-1", "1.0", "1,000", "0x1", "1 2"})
+    EXPECT_THROW(Parse<int>(text), FormatError) << text;
 }
 
 TEST(NumberText, ReadsRealNumbersAndBooleans) {

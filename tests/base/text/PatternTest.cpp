@@ -1,8 +1,7 @@
-#include "base/text/Pattern.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Errors.h"
+#include "base/text/Pattern.h"
 
 namespace Engine {
 namespace {

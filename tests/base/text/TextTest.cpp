@@ -1,8 +1,7 @@
-#include "base/text/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Errors.h"
+#include "base/text/Text.h"
 #include "base/text/Utf16.h"
 
 namespace Engine {

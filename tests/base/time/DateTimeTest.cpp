@@ -1,8 +1,7 @@
-#include "base/time/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/time/DateTime.h"
 #include "base/time/WallClock.h"
 
 namespace Engine {
@@ -22,7 +21,8 @@ TEST(DateTime, CountsTicksFromYearOneAndRefusesWhatDoesNotExist) {
 TEST(DateTime, ReadsYearFirstDates) {
   EXPECT_EQ(DateTime::Parse("2024-03-05 07:08:09"), DateTime(2024, 3, 5, 7, 8, 9));
   EXPECT_EQ(DateTime::Parse("2024/3/5T7:08:09.5").Millisecond(), 500);
-  for (const char* text : {"", "2024-13-01", "2024-03-05 24:00", "2024-03-05 x"}) EXPECT_FALSE(DateTime::TryParse(text));
+  for (const char* text : {"", "2024-13-01", "2024-03-05 24:00", "2024-03-05 x"})
+    EXPECT_FALSE(DateTime::TryParse(text));
 }
 
 TEST(DateTime, ConvertsWithTheZonesOffsetAtThatDate) {
