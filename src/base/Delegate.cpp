@@ -4,7 +4,7 @@ namespace Engine {
 
 CallbackTarget CallbackTarget::Of(Object& object) {
   CallbackTarget target = Weakly(object);
-  if (target.engineObject_.IsNull()) target.strong_ = target.Lock();
+  if (target.engine_object_.IsNull()) target.strong_ = target.Lock();
   return target;
 }
 
@@ -15,7 +15,7 @@ CallbackTarget CallbackTarget::Weakly(Object& object) {
     throw InvalidOperationError("a callback's target must come from New(), and be bound after its constructor");
   }
   target.class_ = &object.GetClass();
-  target.engineObject_ = Cast<EngineObject>(&object);
+  target.engine_object_ = Cast<EngineObject>(&object);
   return target;
 }
 

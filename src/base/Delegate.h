@@ -26,13 +26,13 @@ class CallbackTarget {
   /// Null when there is no target or it has gone.
   std::shared_ptr<Object> Lock() const;
   /// False once an engine object has been destroyed or a weakly held one has gone.
-  bool CanBeCalled() const { return !class_ || (engineObject_.IsNull() ? !weak_.expired() : bool(engineObject_)); }
+  bool CanBeCalled() const { return !class_ || (engine_object_.IsNull() ? !weak_.expired() : bool(engine_object_)); }
 
   bool operator==(const CallbackTarget& other) const;
 
  private:
   const Type* class_ = nullptr;
-  Handle<EngineObject> engineObject_;
+  Handle<EngineObject> engine_object_;
   std::weak_ptr<Object> weak_;
   std::shared_ptr<Object> strong_;
 };

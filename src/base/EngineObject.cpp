@@ -18,7 +18,7 @@ class LifeRecords {
     if (free_.empty()) free_.push_back(&all_.emplace_back());
     LifeRecord* record = free_.back();
     free_.pop_back();
-    record->LiveId = record->PresentId = ++lastId_;
+    record->LiveId = record->PresentId = ++last_id_;
     return record;
   }
 
@@ -37,7 +37,7 @@ class LifeRecords {
   std::mutex mutex_;
   std::deque<LifeRecord> all_;
   std::vector<LifeRecord*> free_;
-  uint64_t lastId_ = 0;
+  uint64_t last_id_ = 0;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ RQ_CLASS(Object);
 
 Object::~Object() = default;
 
-bool Object::IsA(const Type& classOrInterface) const { return GetClass().IsA(classOrInterface); }
+bool Object::IsA(const Type& class_or_interface) const { return GetClass().IsA(class_or_interface); }
 
 std::string Object::ToString() const { return GetClass().FullName(); }
 

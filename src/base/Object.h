@@ -34,7 +34,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   /// The most derived class.
   const Type& GetClass() const { return class_ ? *class_ : ClassOf(typeid(*this)); }
-  bool IsA(const Type& classOrInterface) const;
+  bool IsA(const Type& class_or_interface) const;
 
   /// The full class name, unless a subclass has something better to say.
   virtual std::string ToString() const;

@@ -318,7 +318,7 @@ struct ValueTraits<T*> {
   static const Type& Describe() { return ClassOf<T>(); }
   static Value Box(T* pointer) {
     auto* object = const_cast<Object*>(static_cast<const Object*>(pointer));
-    if (auto* engineObject = Cast<EngineObject>(object)) return Value::Weak(engineObject, Describe());
+    if (auto* engine_object = Cast<EngineObject>(object)) return Value::Weak(engine_object, Describe());
     return object ? Value::Strong(object->shared_from_this()) : Value();
   }
 };

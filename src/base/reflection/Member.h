@@ -22,11 +22,11 @@ class Member {
   MemberKind Kind() const { return kind_; }
   Visibility Access() const { return access_; }
   bool IsPublic() const { return access_ == Visibility::Public; }
-  bool IsStatic() const { return isStatic_; }
-  const Type& DeclaringType() const { return *declaringType_; }
+  bool IsStatic() const { return is_static_; }
+  const Type& DeclaringType() const { return *declaring_type_; }
 
   /// A field's or property's type; a method's result type.
-  const Type& ValueType() const { return *valueType_; }
+  const Type& ValueType() const { return *value_type_; }
   const std::vector<const Type*>& Parameters() const { return parameters_; }
 
   bool CanRead() const { return read_.Thunk != nullptr; }
@@ -65,10 +65,10 @@ class Member {
   std::string name_;
   MemberKind kind_ = MemberKind::Field;
   Visibility access_ = Visibility::Public;
-  bool isStatic_ = false;
-  bool isTransient_ = false;
-  const Type* declaringType_ = nullptr;
-  const Type* valueType_ = nullptr;
+  bool is_static_ = false;
+  bool is_transient_ = false;
+  const Type* declaring_type_ = nullptr;
+  const Type* value_type_ = nullptr;
   std::vector<const Type*> parameters_;
   Annotations annotations_;
   Accessor read_;

@@ -34,9 +34,9 @@ const Module& Module::Collect(std::string name, const std::function<void()>& loa
   return module;
 }
 
-const Type* Module::Find(std::string_view fullName) const {
-  const auto found = byName_.find(fullName);
-  return found == byName_.end() ? nullptr : found->second;
+const Type* Module::Find(std::string_view full_name) const {
+  const auto found = by_name_.find(full_name);
+  return found == by_name_.end() ? nullptr : found->second;
 }
 
 }  // namespace Engine

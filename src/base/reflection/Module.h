@@ -26,7 +26,7 @@ class Module {
   const std::string& Name() const { return name_; }
   /// In order of registration.
   const std::vector<const Type*>& Types() const { return types_; }
-  const Type* Find(std::string_view fullName) const;
+  const Type* Find(std::string_view full_name) const;
 
  private:
   friend class TypeBuilder;
@@ -36,7 +36,7 @@ class Module {
 
   std::string name_;
   std::vector<const Type*> types_;
-  std::map<std::string, const Type*, std::less<>> byName_;
+  std::map<std::string, const Type*, std::less<>> by_name_;
 };
 
 }  // namespace Engine

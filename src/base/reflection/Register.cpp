@@ -21,13 +21,13 @@ TypeBuilder::TypeBuilder(const Type& type) : type_(const_cast<Type*>(&type)) {
   Module& module = Module::Open();
   type_->module_ = &module;
   module.types_.push_back(type_);
-  module.byName_.emplace(type_->FullName(), type_);
+  module.by_name_.emplace(type_->FullName(), type_);
 }
 
 Registration TypeBuilder::Enumeration(const Type& type, std::string_view names, const std::vector<int64_t>& numbers,
-                                      bool isFlags) {
+                                      bool is_flags) {
   TypeBuilder builder(type);
-  builder.type_->isFlags_ = isFlags;
+  builder.type_->is_flags_ = is_flags;
   auto number = numbers.begin();
   for (const auto& source : Split(names, ',')) {
     std::string name(Trim(source));
@@ -37,16 +37,16 @@ Registration TypeBuilder::Enumeration(const Type& type, std::string_view names, 
   return builder;
 }
 
-void TypeBuilder::SetObjectOperations(std::shared_ptr<Object> (*factory)(), void* (*fromObject)(Object*)) {
+void TypeBuilder::SetObjectOperations(std::shared_ptr<Object> (*factory)(), void* (*from_object)(Object*)) {
   type_->factory_ = factory;
-  type_->fromObject_ = fromObject;
+  type_->from_object_ = from_object;
 }
 
-void TypeBuilder::Rename(std::string fullName) {
-  auto& byName = Module::Open().byName_;
-  if (Module::Open().Find(type_->FullName()) == type_) byName.erase(type_->FullName());
-  type_->Rename(std::move(fullName));
-  byName.emplace(type_->FullName(), type_);
+void TypeBuilder::Rename(std::string full_name) {
+  auto& by_name = Module::Open().by_name_;
+  if (Module::Open().Find(type_->FullName()) == type_) by_name.erase(type_->FullName());
+  type_->Rename(std::move(full_name));
+  by_name.emplace(type_->FullName(), type_);
 }
 
 void TypeBuilder::Annotate(std::shared_ptr<const Annotation> annotation) {
@@ -56,34 +56,34 @@ void TypeBuilder::Annotate(std::shared_ptr<const Annotation> annotation) {
 
 void TypeBuilder::Restrict(Visibility access) {
   if (type_->members_.empty()) {
-    type_->isPublic_ = false;
+    type_->is_public_ = false;
   } else {
     type_->members_.back().access_ = access;
   }
 }
 
-void TypeBuilder::MarkTransient() { type_->members_.at(type_->members_.size() - 1).isTransient_ = true; }
+void TypeBuilder::MarkTransient() { type_->members_.at(type_->members_.size() - 1).is_transient_ = true; }
 
-Member& TypeBuilder::Add(const char* name, MemberKind kind, bool isStatic, const Type& type) {
+Member& TypeBuilder::Add(const char* name, MemberKind kind, bool is_static, const Type& type) {
   Member& member = type_->members_.emplace_back();
   member.name_ = name;
   member.kind_ = kind;
-  member.isStatic_ = isStatic;
-  member.declaringType_ = type_;
-  member.valueType_ = &type;
+  member.is_static_ = is_static;
+  member.declaring_type_ = type_;
+  member.value_type_ = &type;
   return member;
 }
 
-void TypeBuilder::AddData(const char* name, MemberKind kind, bool isStatic, const Type& type,
+void TypeBuilder::AddData(const char* name, MemberKind kind, bool is_static, const Type& type,
                           const Member::Accessor& read, const Member::Accessor& write) {
-  Member& member = Add(name, kind, isStatic, type);
+  Member& member = Add(name, kind, is_static, type);
   member.read_ = read;
   member.write_ = write;
 }
 
-void TypeBuilder::AddMethod(const char* name, bool isStatic, const Type& result,
+void TypeBuilder::AddMethod(const char* name, bool is_static, const Type& result,
                             std::initializer_list<const Type*> parameters, const Member::Accessor& call) {
-  Member& member = Add(name, MemberKind::Method, isStatic, result);
+  Member& member = Add(name, MemberKind::Method, is_static, result);
   member.parameters_ = parameters;
   member.call_ = call;
 }

@@ -31,23 +31,23 @@ class TypeBuilder {
  public:
   /// `names` is the comma-separated source text of the enumerators.
   static Registration Enumeration(const Type& type, std::string_view names, const std::vector<int64_t>& numbers,
-                                  bool isFlags);
+                                  bool is_flags);
 
  protected:
   explicit TypeBuilder(const Type& type);
 
-  void SetObjectOperations(std::shared_ptr<Object> (*factory)(), void* (*fromObject)(Object*));
-  void Rename(std::string fullName);
+  void SetObjectOperations(std::shared_ptr<Object> (*factory)(), void* (*from_object)(Object*));
+  void Rename(std::string full_name);
   void Annotate(std::shared_ptr<const Annotation> annotation);
   void Restrict(Visibility access);
   void MarkTransient();
-  void AddData(const char* name, MemberKind kind, bool isStatic, const Type& type, const Member::Accessor& read,
+  void AddData(const char* name, MemberKind kind, bool is_static, const Type& type, const Member::Accessor& read,
                const Member::Accessor& write);
-  void AddMethod(const char* name, bool isStatic, const Type& result, std::initializer_list<const Type*> parameters,
+  void AddMethod(const char* name, bool is_static, const Type& result, std::initializer_list<const Type*> parameters,
                  const Member::Accessor& call);
 
  private:
-  Member& Add(const char* name, MemberKind kind, bool isStatic, const Type& type);
+  Member& Add(const char* name, MemberKind kind, bool is_static, const Type& type);
 
   Type* type_;
 };
@@ -134,7 +134,7 @@ class ClassBuilder : public TypeBuilder {
   }
 
   /// Gives the class another full name than its C++ name.
-  ClassBuilder& Named(std::string fullName) { return Rename(std::move(fullName)), *this; }
+  ClassBuilder& Named(std::string full_name) { return Rename(std::move(full_name)), *this; }
 
   template <std::derived_from<Annotation> A>
   ClassBuilder& With(A annotation) {
@@ -206,10 +206,10 @@ class ClassBuilder : public TypeBuilder {
 };
 
 template <class E>
-Registration RegisterEnumeration(std::string_view names, std::initializer_list<E> values, bool isFlags) {
+Registration RegisterEnumeration(std::string_view names, std::initializer_list<E> values, bool is_flags) {
   std::vector<int64_t> numbers;
   for (const E value : values) numbers.push_back(static_cast<int64_t>(value));
-  return TypeBuilder::Enumeration(TypeOf<E>(), names, numbers, isFlags);
+  return TypeBuilder::Enumeration(TypeOf<E>(), names, numbers, is_flags);
 }
 
 }  // namespace Engine
@@ -222,10 +222,10 @@ Registration RegisterEnumeration(std::string_view names, std::initializer_list<E
 #define RQ_CLASS_PRIVATE(Class, ...) \
   const ::Engine::Registration Class::registration_ = ::Engine::ClassBuilder<Class __VA_OPT__(, ) __VA_ARGS__>()
 
-#define RQ_ENUMERATION(isFlags, Enumeration, ...)                                            \
+#define RQ_ENUMERATION(is_flags, Enumeration, ...)                                            \
   RQ_REGISTRATION = [] {                                                                     \
     using enum Enumeration;                                                                  \
-    return ::Engine::RegisterEnumeration<Enumeration>(#__VA_ARGS__, {__VA_ARGS__}, isFlags); \
+    return ::Engine::RegisterEnumeration<Enumeration>(#__VA_ARGS__, {__VA_ARGS__}, is_flags); \
   }()
 #define RQ_ENUM(...) RQ_ENUMERATION(false, __VA_ARGS__)
 /// An enumeration whose values are bits, and print as "Left, Top".

@@ -16,20 +16,20 @@ bool Overrides(const Member& member, const Member& inherited) {
 
 }  // namespace
 
-const Type* Type::Find(std::string_view fullName) {
+const Type* Type::Find(std::string_view full_name) {
   for (const Module* module : Module::All()) {
-    if (const Type* type = module->Find(fullName)) return type;
+    if (const Type* type = module->Find(full_name)) return type;
   }
   return nullptr;
 }
 
-void Type::Rename(std::string fullName) {
-  fullName_ = std::move(fullName);
-  name_ = fullName_.substr(fullName_.rfind('.', fullName_.find('<')) + 1);
+void Type::Rename(std::string full_name) {
+  full_name_ = std::move(full_name);
+  name_ = full_name_.substr(full_name_.rfind('.', full_name_.find('<')) + 1);
 }
 
 void Type::RequireKind(TypeKind kind) const {
-  if (Kind() != kind) throw InvalidOperationError(fullName_ + " is another kind of type");
+  if (Kind() != kind) throw InvalidOperationError(full_name_ + " is another kind of type");
 }
 
 std::vector<const Type*> Type::Interfaces() const {
@@ -47,7 +47,7 @@ bool Type::IsA(const Type& other) const {
 }
 
 std::shared_ptr<Object> Type::Create() const {
-  if (!factory_) throw InvalidOperationError(fullName_ + " is not registered, or has no default constructor");
+  if (!factory_) throw InvalidOperationError(full_name_ + " is not registered, or has no default constructor");
   return factory_();
 }
 
@@ -96,7 +96,7 @@ std::string Type::EnumeratorText(int64_t number) const {
   std::string names;
   int64_t unnamed = number;
   for (const auto& [name, bits] : enumerators_) {
-    if (!isFlags_ || bits == 0 || (unnamed & bits) != bits) continue;
+    if (!is_flags_ || bits == 0 || (unnamed & bits) != bits) continue;
     names += (names.empty() ? "" : ", ") + name;
     unnamed &= ~bits;
   }
@@ -117,7 +117,7 @@ std::optional<Value> Type::ParseEnumerator(std::string_view text) const {
 }
 
 Value Type::FromInteger(int64_t number) const {
-  if (!operations_.FromInteger) throw InvalidCastError(fullName_ + " is not an integer");
+  if (!operations_.FromInteger) throw InvalidCastError(full_name_ + " is not an integer");
   return operations_.FromInteger(number);
 }
 

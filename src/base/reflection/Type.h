@@ -27,16 +27,16 @@ class Type {
   Type& operator=(const Type&) = delete;
 
   /// The registered type of that full name in the first module that has one; else null.
-  static const Type* Find(std::string_view fullName);
+  static const Type* Find(std::string_view full_name);
 
   /// "RQFrame.Timer".
-  const std::string& FullName() const { return fullName_; }
+  const std::string& FullName() const { return full_name_; }
   /// "Timer".
   const std::string& Name() const { return name_; }
   TypeKind Kind() const { return operations_.Kind; }
   /// A class or an interface: its values are objects.
   bool IsReference() const { return Kind() == TypeKind::Class || Kind() == TypeKind::Interface; }
-  bool IsPublic() const { return isPublic_; }
+  bool IsPublic() const { return is_public_; }
   /// Null for a type that is not registered.
   const Module* DeclaringModule() const { return module_; }
 
@@ -96,19 +96,19 @@ class Type {
   friend class Value;
 
   Type() = default;
-  void Rename(std::string fullName);
+  void Rename(std::string full_name);
   void RequireKind(TypeKind kind) const;
 
-  std::string fullName_;
+  std::string full_name_;
   std::string name_;
   TypeOperations operations_;
   const Type* base_ = nullptr;
   std::vector<const Type*> ancestors_;  // every base class and interface
   const Module* module_ = nullptr;
-  bool isPublic_ = true;
-  bool isFlags_ = false;
+  bool is_public_ = true;
+  bool is_flags_ = false;
   std::shared_ptr<Object> (*factory_)() = nullptr;
-  void* (*fromObject_)(Object*) = nullptr;
+  void* (*from_object_)(Object*) = nullptr;
   std::deque<Member> members_;
   Annotations annotations_;
   std::vector<Enumerator> enumerators_;

@@ -50,13 +50,13 @@ class TypeTable {
  public:
   const Type& Class(const std::type_info& info) {
     const std::scoped_lock lock(mutex_);
-    auto [type, isNew] = Entry(info);
-    if (!isNew) return type;
+    auto [type, is_new] = Entry(info);
+    if (!is_new) return type;
 
     type.operations_.Kind = info == typeid(Object) ? TypeKind::Class : TypeKind::Interface;
     if (info == typeid(Object)) return type;
-    for (const std::type_info* baseInfo : DirectBases(info)) {
-      const Type& base = Class(*baseInfo);
+    for (const std::type_info* base_info : DirectBases(info)) {
+      const Type& base = Class(*base_info);
       Inherit(type, base);
       if (base.Kind() != TypeKind::Class) continue;
       type.base_ = &base;
@@ -67,9 +67,9 @@ class TypeTable {
 
   const Type& Copied(const std::type_info& info, const TypeOperations& operations) {
     const std::scoped_lock lock(mutex_);
-    auto [type, isNew] = Entry(info);
+    auto [type, is_new] = Entry(info);
     // A plain struct that serves as a base is first met as an interface, through its subclass.
-    if (isNew || type.Kind() == TypeKind::Interface) type.operations_ = operations;
+    if (is_new || type.Kind() == TypeKind::Interface) type.operations_ = operations;
     return type;
   }
 
