@@ -52,7 +52,8 @@ Value Member::Invoke(const Accessor& accessor, const Value& instance, std::span<
 
   if (instance.IsNull()) throw NullReferenceError(name_ + " needs an instance");
   instance.Require(*declaring_type_);
-  if (!declaring_type_->IsReference()) return accessor.Thunk(accessor, const_cast<void*>(instance.Address()), arguments);
+  if (!declaring_type_->IsReference())
+    return accessor.Thunk(accessor, const_cast<void*>(instance.Address()), arguments);
 
   const auto object = instance.AsObject();
   if (!object) throw NullReferenceError("the object has been destroyed");

@@ -223,8 +223,8 @@ Registration RegisterEnumeration(std::string_view names, std::initializer_list<E
   const ::Engine::Registration Class::registration_ = ::Engine::ClassBuilder<Class __VA_OPT__(, ) __VA_ARGS__>()
 
 #define RQ_ENUMERATION(is_flags, Enumeration, ...)                                            \
-  RQ_REGISTRATION = [] {                                                                     \
-    using enum Enumeration;                                                                  \
+  RQ_REGISTRATION = [] {                                                                      \
+    using enum Enumeration;                                                                   \
     return ::Engine::RegisterEnumeration<Enumeration>(#__VA_ARGS__, {__VA_ARGS__}, is_flags); \
   }()
 #define RQ_ENUM(...) RQ_ENUMERATION(false, __VA_ARGS__)

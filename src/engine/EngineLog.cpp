@@ -1,0 +1,98 @@
+#include "engine/EngineLog.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "base/ProcessWide.h"
+#include "base/ScopeExit.h"
+#include "base/reflection/Register.h"
+
+namespace Engine {
+
+RQ_ENUM(LogKind, Error, Assert, Warning, Info, Exception);
+
+namespace {
+
+constexpr std::array kKindLabels = {"error", "assert", "warning", "info", "exception"};
+
+struct LogState {
+  std::mutex Mutex;
+  std::vector<EngineLog::Listener> Listeners;
+  std::array<std::atomic<StackTrace>, kKindLabels.size()> Traces{};
+};
+
+std::string FunctionAt(void* address) {
+  Dl_info symbol{};
+  if (!dladdr(address, &symbol) || !symbol.dli_sname) return "";
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), &std::free);
+  return readable ? readable.get() : symbol.dli_sname;
+}
+
+std::string CaptureStack(StackTrace amount) {
+  std::string trace;
+  if (amount == StackTrace::None) return trace;
+  std::array<void*, 48> frames{};
+  for (void* frame : std::span(frames).first(backtrace(frames.data(), frames.size()))) {
+    const std::string function = FunctionAt(frame);
+    if (!function.empty() || amount == StackTrace::Full) trace += (function.empty() ? "?" : function) + "\n";
+  }
+  return trace;
+}
+
+std::vector<EngineLog::Listener> CurrentListeners() {
+  LogState& state = ProcessWide<LogState>();
+  const std::scoped_lock lock(state.Mutex);
+  return state.Listeners;
+}
+
+}  // namespace
+
+void EngineLog::Write(LogKind kind, const std::string& message) {
+  std::fprintf(stderr, "[%s] %s\n", kKindLabels.at(static_cast<size_t>(kind)), message.c_str());
+
+  thread_local bool notifying = false;
+  if (std::exchange(notifying, true)) return;
+  const ScopeExit done([] { notifying = false; });
+  const auto listeners = CurrentListeners();
+  const std::string trace = listeners.empty() ? "" : CaptureStack(StackTraceOf(kind));
+  for (const Listener& listener : listeners) Guarded([&] { listener(message, trace, kind); });
+}
+
+void EngineLog::CurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Exception(error);
+  } catch (...) {
+    Write(LogKind::Exception, CurrentErrorMessage());
+  }
+}
+
+void EngineLog::AddListener(Listener listener) {
+  LogState& state = ProcessWide<LogState>();
+  const std::scoped_lock lock(state.Mutex);
+  if (listener) state.Listeners.push_back(std::move(listener));
+}
+
+void EngineLog::RemoveListener(const Listener& listener) {
+  LogState& state = ProcessWide<LogState>();
+  const std::scoped_lock lock(state.Mutex);
+  std::erase(state.Listeners, listener);
+}
+
+void EngineLog::SetStackTrace(LogKind kind, StackTrace amount) {
+  ProcessWide<LogState>().Traces.at(static_cast<size_t>(kind)) = amount;
+}
+
+StackTrace EngineLog::StackTraceOf(LogKind kind) {
+  return ProcessWide<LogState>().Traces.at(static_cast<size_t>(kind));
+}
+
+}  // namespace Engine
