@@ -4,7 +4,8 @@
 
 namespace Testing {
 
-/// An empty folder that belongs to this test process and is removed when it ends.
+/// A folder that belongs to this test process and is removed when it ends. The application's storage is its "storage"
+/// and the package its "package"; other names are free.
 const std::filesystem::path& ScratchFolder();
 
 /// The top of the checkout, for tests that read `content/`.
