@@ -1,6 +1,6 @@
-#include "base/Delegate.h"
-
 #include <gmock/gmock.h>
+
+#include "base/Delegate.h"
 
 namespace Engine {
 namespace {

@@ -48,9 +48,11 @@ RQ_CLASS_PRIVATE(Animal, Object)
     .With(Mark("class"))
     .Field("Population", &Animal::Population)
     .Field("Meals", &Animal::Meals)
-    .Field("secret", &Animal::secret_).Private()
+    .Field("secret", &Animal::secret_)
+    .Private()
     .Property("Age", &Animal::Age, &Animal::SetAge)
-    .Method("Call", &Animal::Call).With(LoudMark("call"));
+    .Method("Call", &Animal::Call)
+    .With(LoudMark("call"));
 
 class Unlisted : public INoisy, public Animal {};
 
@@ -103,7 +105,8 @@ TEST(Registry, BuildsAListOfRecordsWithoutKnowingItsType) {
   const Type& meal = meals.ValueType().Element();
   const Member& kind = *meal.FindMember("Kind");
   const Value plain = meal.DefaultValue();
-  meals.Set(lion, meals.ValueType().FromList({kind.Replaced(plain, *kind.ValueType().ParseEnumerator("delete")), plain}));
+  meals.Set(lion,
+            meals.ValueType().FromList({kind.Replaced(plain, *kind.ValueType().ParseEnumerator("delete")), plain}));
 
   ASSERT_EQ(lion->Meals.size(), 2u);
   EXPECT_EQ(lion->Meals[0].Kind, Diet::delete_);

@@ -1,8 +1,7 @@
-#include "base/Value.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Delegate.h"
+#include "base/Value.h"
 #include "base/reflection/Register.h"
 
 namespace Engine {
@@ -30,8 +29,15 @@ TEST(Value, KeepsExactTypes) {
 
 TEST(Value, HasATextForm) {
   const std::pair<Value, std::string> cases[] = {
-      {nullptr, ""},          {true, "True"},         {1.0f, "1"},    {0.1f, "0.1"}, {UINT64_MAX, "18446744073709551615"},
-      {int8_t{-3}, "-3"},     {Side::Top, "Top"},     {Side{3}, "Left, Top"},        {Side{9}, "9"},
+      {nullptr, ""},
+      {true, "True"},
+      {1.0f, "1"},
+      {0.1f, "0.1"},
+      {UINT64_MAX, "18446744073709551615"},
+      {int8_t{-3}, "-3"},
+      {Side::Top, "Top"},
+      {Side{3}, "Left, Top"},
+      {Side{9}, "9"},
       {New<Object>(), "Engine.Object"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);

@@ -33,8 +33,9 @@ class IIterator {
 ///       co_yield request->Send();         // an operation, or a routine that was started elsewhere
 ///     }
 ///
-/// Nothing runs until the first step. Parameters are taken by value, because the routine outlives the call, and a
-/// member routine keeps its object in memory until it ends. When a routine is dropped early, its locals are destructed.
+/// Nothing runs until the first step. Parameters are taken by value, because the routine outlives the call; for
+/// the same reason a lambda that captures is never a routine. A member routine keeps its object in memory until it
+/// ends. When a routine is dropped early, its locals are destructed.
 class Steps {
  public:
   Steps() = default;
@@ -121,8 +122,9 @@ class StepsPromise {
  public:
   StepsPromise() = default;
 
-  /// Receives the object of a member routine, and pins it.
-  template <std::derived_from<Object> Self>
+  /// Receives the object of a member routine, and pins it. (A lambda's closure is not yet a complete type here.)
+  template <class Self>
+    requires(sizeof(Self) > 0 && std::derived_from<Self, Object>)
   explicit StepsPromise(const Self& self, const auto&...) : pinned_(self.weak_from_this().lock()) {}
 
   Steps get_return_object();
@@ -145,12 +147,9 @@ class StepsPromise {
 
 namespace Detail {
 
-/// The first may be the object of a member routine. A lambda passes itself there, as a constant.
+/// The first may be the object of a member routine, or the closure of a lambda.
 template <class First = int, class... Rest>
-constexpr bool kOutliveTheCall =
-    (!std::is_reference_v<Rest> && ...) &&
-    (!std::is_reference_v<First> || !std::is_const_v<std::remove_reference_t<First>> ||
-     std::is_empty_v<std::remove_cvref_t<First>> || std::derived_from<std::remove_cvref_t<First>, Object>);
+constexpr bool kOutliveTheCall = !std::same_as<First, const std::string&> && (!std::is_reference_v<Rest> && ...);
 
 }  // namespace Detail
 }  // namespace Engine
@@ -158,6 +157,6 @@ constexpr bool kOutliveTheCall =
 template <class... Parameters>
 struct std::coroutine_traits<Engine::Steps, Parameters...> {
   static_assert(Engine::Detail::kOutliveTheCall<Parameters...> && (!std::same_as<Parameters, std::string_view> && ...),
-                "a routine outlives its call: take its parameters by value, and capture nothing");
+                "a routine outlives its call: take its parameters by value");
   using promise_type = Engine::StepsPromise;
 };
