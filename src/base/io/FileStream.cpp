@@ -21,7 +21,7 @@ int OpenFlags(FileMode mode, FileAccess access) {
 
 }  // namespace
 
-FileStream::FileStream(std::filesystem::path path, FileMode mode, FileAccess access) : path_(std::move(path)) {
+FileStream::FileStream(std::filesystem::path path, FileMode mode, FileAccess access) : path_(std::move(path)), access_(access) {
   if (access == FileAccess::Read && mode != FileMode::Open && mode != FileMode::OpenOrCreate) {
     throw ArgumentError("This file mode needs write access.");
   }
@@ -31,7 +31,7 @@ FileStream::FileStream(std::filesystem::path path, FileMode mode, FileAccess acc
 }
 
 FileStream::FileStream(FileStream&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : path_(std::move(other.path_)), access_(other.access_), descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 FileStream::~FileStream() {
   if (descriptor_ >= 0) close(descriptor_);

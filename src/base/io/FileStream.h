@@ -26,15 +26,15 @@ class FileStream : public Stream {
   FileStream(FileStream&& other) noexcept;
   ~FileStream() override;
 
+  bool CanRead() const override { return descriptor_ >= 0 && access_ != FileAccess::Write; }
+  bool CanWrite() const override { return descriptor_ >= 0 && access_ != FileAccess::Read; }
   size_t Read(std::span<uint8_t> buffer) override;
   void Write(ByteView bytes) override;
   int64_t Length() const override;
   int64_t Position() const override;
   void SetPosition(int64_t position) override;
+  void SetLength(int64_t length) override;
   void Close() override;
-
-  /// Cuts the file, or extends it with zeros.
-  void SetLength(int64_t length);
 
   /// Returns once what was written is on the disk.
   void Sync();
@@ -46,6 +46,7 @@ class FileStream : public Stream {
   int64_t Check(int64_t result, const char* verb) const;
 
   std::filesystem::path path_;
+  FileAccess access_;
   int descriptor_ = -1;
 };
 

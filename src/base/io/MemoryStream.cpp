@@ -27,6 +27,13 @@ void MemoryStream::SetPosition(int64_t position) {
   position_ = static_cast<size_t>(position);
 }
 
+void MemoryStream::SetLength(int64_t length) {
+  RequireOpen();
+  if (length < 0) throw IOError("The length is negative.");
+  bytes_.resize(static_cast<size_t>(length));
+  position_ = std::min(position_, bytes_.size());
+}
+
 Bytes MemoryStream::TakeContents() {
   position_ = 0;
   return std::exchange(bytes_, {});

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+void Stream::SetLength(int64_t) { throw NotSupportedError("The stream's length cannot be set."); }
+
 int64_t Stream::Seek(int64_t offset, SeekOrigin origin) {
   const int64_t from = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? Position() : Length();
   int64_t position = 0;

@@ -14,6 +14,10 @@ class Stream {
  public:
   virtual ~Stream() = default;
 
+  virtual bool CanRead() const { return true; }
+  virtual bool CanWrite() const { return true; }
+  virtual bool CanSeek() const { return true; }
+
   /// Gives how many bytes were read: fewer than asked for only at the end.
   virtual size_t Read(std::span<uint8_t> buffer) = 0;
   virtual void Write(ByteView bytes) = 0;
@@ -22,6 +26,9 @@ class Stream {
   virtual int64_t Position() const = 0;
   /// The position may lie beyond the end, where reading gives nothing and writing leaves zeros in the gap.
   virtual void SetPosition(int64_t position) = 0;
+
+  /// Cuts the stream, or extends it with zeros. `NotSupportedError` unless a subclass can.
+  virtual void SetLength(int64_t length);
 
   /// Reading or writing a closed stream fails. Closing twice is harmless, and destroying closes too.
   virtual void Close() {}
