@@ -45,3 +45,13 @@ function(rq_tests name folder)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES LABELS ${name})
 endfunction()
+
+# rq_module(NAME SOURCE...): a hot-update module, lib/NAME.so, for the packer to sign and the client to load.
+function(rq_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_link_libraries(${name} PRIVATE rqframe)
+  target_precompile_headers(${name} REUSE_FROM rq_standard_headers)
+  # Without this, CMake adds a definition of its own, which the precompiled header was not made with.
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+endfunction()

@@ -21,7 +21,8 @@ int OpenFlags(FileMode mode, FileAccess access) {
 
 }  // namespace
 
-FileStream::FileStream(std::filesystem::path path, FileMode mode, FileAccess access) : path_(std::move(path)), access_(access) {
+FileStream::FileStream(std::filesystem::path path, FileMode mode, FileAccess access)
+    : path_(std::move(path)), access_(access) {
   if (access == FileAccess::Read && mode != FileMode::Open && mode != FileMode::OpenOrCreate) {
     throw ArgumentError("This file mode needs write access.");
   }

@@ -30,7 +30,12 @@ const Module& Module::Collect(std::string name, const std::function<void()>& loa
   Modules& modules = ProcessWide<Modules>();
   Module& module = modules.All.emplace_back(std::move(name));
   const ScopeExit reopen([&, before = std::exchange(modules.Open, &module)] { modules.Open = before; });
-  load();
+  try {
+    load();
+  } catch (...) {
+    if (module.types_.empty() && &module == &modules.All.back()) modules.All.pop_back();
+    throw;
+  }
   return module;
 }
 

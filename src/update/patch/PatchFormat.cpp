@@ -21,7 +21,9 @@ PatchHeader PatchHeader::Decode(const Encoded& bytes) {
 
 PatchHeader::Encoded PatchHeader::Encode() const { return Row(Signature, ControlLength, DiffLength, NewSize); }
 
-PatchTriple PatchTriple::Decode(const Encoded& bytes) { return {Integer(bytes, 0), Integer(bytes, 1), Integer(bytes, 2)}; }
+PatchTriple PatchTriple::Decode(const Encoded& bytes) {
+  return {Integer(bytes, 0), Integer(bytes, 1), Integer(bytes, 2)};
+}
 
 PatchTriple::Encoded PatchTriple::Encode() const { return Row(DiffCount, ExtraCount, OldSeek); }
 

@@ -3,8 +3,8 @@
 
 #include "base/io/FileStream.h"
 #include "base/io/MemoryStream.h"
-#include "support/Frames.h"
 #include "support/Folders.h"
+#include "support/Frames.h"
 #include "support/PatchSamples.h"
 #include "update/patch/BinaryPatchUtility.h"
 #include "update/patch/Bzip2.h"

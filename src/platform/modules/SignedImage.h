@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Bytes.h"
+#include "base/Errors.h"
+
+namespace Engine {
+
+/// Bytes are not what the owner of the key signed.
+RQ_DECLARE_ERROR(SignatureError, Error);
+
+/// The form in which a module's code travels: a shared object under an Ed25519 signature (docs/formats.md).
+/// The packer makes keys and signs; the client only opens. Any thread.
+///
+/// Keys are PEM text. A text that is no Ed25519 key of the right kind is a `FormatError`.
+struct SignedImage {
+  static constexpr size_t kSignatureSize = 64;
+
+  static std::string MakePrivateKey();
+  static std::string PublicKeyOf(std::string_view privateKey);
+
+  /// The same code and key always give the same image.
+  static Bytes Sign(ByteView sharedObject, std::string_view privateKey);
+
+  /// The shared object inside `image`. Throws `SignatureError` unless every byte is as it was signed.
+  static ByteView Open(ByteView image, std::string_view publicKey);
+};
+
+}  // namespace Engine

@@ -1,0 +1,3 @@
+void FunctionOfANewerHost();
+
+void UseTheNewerHost() { FunctionOfANewerHost(); }
