@@ -1,0 +1,48 @@
+#include "engine/graphics/materials/Shader.h"
+
+#include <limits>
+
+#include "base/ProcessWide.h"
+#include "engine/content/AssetKind.h"
+#include "engine/graphics/gl/GlDevice.h"
+#include "engine/graphics/materials/BuiltInShaders.h"
+
+namespace Engine {
+namespace {
+
+struct Shaders {
+  std::vector<Handle<Shader>> Loaded;
+  int MaximumLod = std::numeric_limits<int>::max();
+};
+
+AssetList ReadShader(const AssetSource& source) { return {New<Shader>(AsText(source.Data))}; }
+
+}  // namespace
+
+RQ_CLASS(Shader, Asset).Property("RenderQueue", &Shader::RenderQueue).Property("PassCount", &Shader::PassCount);
+RQ_ASSET_KIND(ReadShader, ".glsl");
+
+Shader::Shader(std::string_view text) : source_(ShaderSource::Parse(text)) { SetName(source_.Name); }
+
+void Shader::OnConstructed() {
+  auto& loaded = ProcessWide<Shaders>().Loaded;
+  std::erase_if(loaded, [](const auto& shader) { return !shader; });
+  loaded.emplace_back(this);
+}
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+  for (const auto& shader : ProcessWide<Shaders>().Loaded) {
+    if (shader && shader->Name() == name) return Shared(shader.Get());
+  }
+  return BuiltInShaders::Find(name);
+}
+
+int Shader::GlobalMaximumLod() { return ProcessWide<Shaders>().MaximumLod; }
+
+void Shader::SetGlobalMaximumLod(int level) { ProcessWide<Shaders>().MaximumLod = level; }
+
+bool Shader::Compile(const std::vector<std::string>& keywords) const {
+  return !IsDestroyed() && GlDevice::Get().Compile(*this, keywords);
+}
+
+}  // namespace Engine
