@@ -16,6 +16,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fPIC -pthread -fno-semantic-interposition)
 # Options records are filled with designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wno-missing-designated-field-initializers)
+# std::stable_sort of libstdc++ 12 calls a function that the same library marks deprecated, which clang reports.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=mold -pthread)
 
 set(RQ_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")

@@ -54,8 +54,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView file) {
   const uint32_t channels = LittleEndian(format, 2, 2);
   const uint32_t rate = LittleEndian(format, 4, 4);
   const uint32_t bits = LittleEndian(format, 14, 2);
-  const bool is_known = encoding == kIntegerEncoding ? bits == 8 || bits == 16 || bits == 24
-                                                     : encoding == kFloatEncoding && bits == 32;
+  const bool is_known =
+      encoding == kIntegerEncoding ? bits == 8 || bits == 16 || bits == 24 : encoding == kFloatEncoding && bits == 32;
   if (!is_known || channels < 1 || channels > 2 || rate < 1 || rate > 384'000) {
     throw FormatError("the WAV file's encoding is not supported");
   }

@@ -1,8 +1,7 @@
-#include "engine/animation/Animation.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "support/Frames.h"
 

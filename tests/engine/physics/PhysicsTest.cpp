@@ -1,7 +1,6 @@
-#include "engine/physics/Physics.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/physics/Physics.h"
 #include "support/Frames.h"
 
 namespace Engine {
