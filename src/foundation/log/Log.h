@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <exception>
 #include <string_view>
 
@@ -30,6 +31,17 @@ struct Log {
   static void Exception(const std::exception& e, std::string_view msg = {});
   /// The same for the exception being handled, whatever was thrown. Call it inside a `catch`.
   static void CurrentException(std::string_view msg = {});
+
+  /// Runs `work`. An exception that leaves it is logged with `msg`, and the result is then false.
+  static bool Try(std::invocable auto&& work, std::string_view msg = {}) {
+    try {
+      work();
+      return true;
+    } catch (...) {
+      CurrentException(msg);
+      return false;
+    }
+  }
 
   // These write nothing.
 
