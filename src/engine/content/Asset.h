@@ -24,6 +24,8 @@ class Asset : public EngineObject {
 
  private:
   friend class AssetLoading;
+
+  std::vector<std::shared_ptr<Object>> kept_;
 };
 
 using AssetList = std::vector<std::shared_ptr<Asset>>;
@@ -35,6 +37,8 @@ class DataAsset : public Asset {};
 class AssetLoading {
  public:
   static void Finish(Asset& asset) { asset.OnLoaded(); }
+  /// What stays in memory as long as the asset does: the templates that its members refer to by handle.
+  static std::vector<std::shared_ptr<Object>>& Kept(Asset& asset) { return asset.kept_; }
 };
 
 }  // namespace Engine
