@@ -12,7 +12,8 @@
 
 namespace Testing {
 
-/// The text or bytes of files by their path: {{"Dialog.template.json", R"({"size": [600, 400]})"}, {"Hello.txt", "hi"}}.
+/// The text or bytes of files by their path: {{"Dialog.template.json", R"({"size": [600, 400]})"}, {"Hello.txt",
+/// "hi"}}.
 using Files = std::map<std::string, std::string>;
 
 /// A detached template named "Template". Its references go to the open bundles and then to the checkout's content.

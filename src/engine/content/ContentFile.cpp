@@ -43,7 +43,8 @@ Objects ReadJsonAsset(const ContentFile& file, ValueReader& reader) {
   if (class_name.empty()) {
     asset = New<TextData>(file.Data);
   } else {
-    reader.Attempt("class", [&] { asset = Cast<Asset>(ValueReader::FindClass(class_name, ClassOf<Asset>()).Create()); });
+    reader.Attempt("class",
+                   [&] { asset = Cast<Asset>(ValueReader::FindClass(class_name, ClassOf<Asset>()).Create()); });
     if (!asset) return {};
   }
   asset->SetName(NameOf(file));

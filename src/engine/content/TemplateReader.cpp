@@ -48,7 +48,8 @@ class TreeReader {
   }
 
   std::vector<std::shared_ptr<SceneObject>> ReadScene(const Json& json) {
-    if (json.size() != 1 || !json.contains("children")) throw FormatError("a scene is an object with only \"children\"");
+    if (json.size() != 1 || !json.contains("children"))
+      throw FormatError("a scene is an object with only \"children\"");
     for (const NamedNode& root : ChildrenOf(json, "")) scene_roots_.push_back(ReadRoot(root));
     SetMembers();
     return scene_roots_;

@@ -1,11 +1,10 @@
-#include "engine/bundles/Bundle.h"
-
 #include "base/crypto/Crc32.h"
 #include "base/io/Files.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/Text.h"
 #include "engine/app/Application.h"
 #include "engine/bundles/BuiltInResources.h"
+#include "engine/bundles/Bundle.h"
 #include "engine/bundles/ContentFolder.h"
 #include "engine/bundles/SceneLoading.h"
 #include "engine/bundles/UnusedAssets.h"
@@ -61,12 +60,12 @@ CompiledContent CompileFiles(const Files& files, Strictness faults = Strictness:
 }  // namespace
 
 TEST(Bundle, FindsAssetsByNameAndClass) {
-  const auto bundle = Bundle::LoadFromMemory(BundleBytes(
-      "food", {{"Soup.template.json", R"({"Holder": {"Words": "@Soup"}})"},
-               {"Soup.json", R"({"taste": "@salty"})"},
-               {"Menu.json", R"({"class": "Recipe", "Dish": "@Soup"})"},
-               {"Spices.sheet", "salt;pepper"},
-               {"Spices.sheet.options", R"({"Separator": ";"})"}}));
+  const auto bundle =
+      Bundle::LoadFromMemory(BundleBytes("food", {{"Soup.template.json", R"({"Holder": {"Words": "@Soup"}})"},
+                                                  {"Soup.json", R"({"taste": "@salty"})"},
+                                                  {"Menu.json", R"({"class": "Recipe", "Dish": "@Soup"})"},
+                                                  {"Spices.sheet", "salt;pepper"},
+                                                  {"Spices.sheet.options", R"({"Separator": ";"})"}}));
 
   const auto soup = bundle->LoadAsset<SceneObject>("sOUP");
   EXPECT_EQ(soup->GetComponent<Holder>()->Words, bundle->LoadAsset<TextData>("Soup"));
@@ -125,8 +124,8 @@ TEST(Bundle, BadBytesGiveNoBundleAndALogLine) {
 }
 
 TEST(Bundle, ARunningGameGetsWhatCanBeReadOfAFaultyTemplate) {
-  const auto bundle = Bundle::LoadFromMemory(BundleBytes(
-      "a", {{"A.template.json", R"({"Gone": {}, "Holder": {"Words": "@closed/B", "Other": "."}})"}}));
+  const auto bundle = Bundle::LoadFromMemory(
+      BundleBytes("a", {{"A.template.json", R"({"Gone": {}, "Holder": {"Words": "@closed/B", "Other": "."}})"}}));
   const EngineLogCapture log;
 
   const auto root = bundle->LoadAsset<SceneObject>("A");
@@ -163,7 +162,8 @@ TEST(SceneLoading, ReplacesOrAddsAndLeavesAllAsItIsOnFailure) {
                                                                  "Well": {"children": {"Rope": {}}}}})"}});
   UseBuiltInResources({{"Main.scene.json", R"({"children": {"Root": {}}})"}});
   std::vector<std::string> loaded;
-  SceneLoading::SceneLoaded() += [&](const std::shared_ptr<Scene>& scene, SceneMode) { loaded.push_back(scene->Name()); };
+  SceneLoading::SceneLoaded() +=
+      [&](const std::shared_ptr<Scene>& scene, SceneMode) { loaded.push_back(scene->Name()); };
   SceneLoading::Load(SceneLoading::kFirstScene);
   const auto root = SceneObject::Find("Root");
 
@@ -180,14 +180,16 @@ TEST(SceneLoading, ReplacesOrAddsAndLeavesAllAsItIsOnFailure) {
 }
 
 TEST(ContentFolder, CompilesBundlesBuiltInResourcesAndDependencies) {
-  const auto compiled = CompileFiles({
-      {"builtin/Prefabs/Stage.template.json", R"({"Holder": {"Words": "@Motto"}})"},
-      {"builtin/Prefabs/Motto.txt", "on"},
-      {"bundles/ui/a/A.template.json", R"({"use": "@builtin/Prefabs/Stage", "Holder": {"Other": "@ui/b/B"}})"},
-      {"bundles/ui/b/B.template.json", R"({"Holder": {"Words": "@c/C"}, "FromModule": {"Back": "@ui/a/A"}})"},
-      {"bundles/c/C.txt", "see"},
-      {"bundles/c/.hidden", ""},
-  }, Strictness::KnownClassesOnly);
+  const auto compiled = CompileFiles(
+      {
+          {"builtin/Prefabs/Stage.template.json", R"({"Holder": {"Words": "@Motto"}})"},
+          {"builtin/Prefabs/Motto.txt", "on"},
+          {"bundles/ui/a/A.template.json", R"({"use": "@builtin/Prefabs/Stage", "Holder": {"Other": "@ui/b/B"}})"},
+          {"bundles/ui/b/B.template.json", R"({"Holder": {"Words": "@c/C"}, "FromModule": {"Back": "@ui/a/A"}})"},
+          {"bundles/c/C.txt", "see"},
+          {"bundles/c/.hidden", ""},
+      },
+      Strictness::KnownClassesOnly);
 
   const auto manifest = Bundle::Open(BundleContents::Of("all", {BundleManifest::ToFile("All", compiled.Dependencies)}))
                             ->LoadAsset<BundleManifest>("All");

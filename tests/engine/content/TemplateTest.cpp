@@ -79,7 +79,8 @@ TEST(Template, SetsMembersOfEveryKindBeforeTheHooksRun) {
     "Gadget": {"Count": 200, "Title": "@@home", "Temper": "Wild", "Tint": "#ff000033", "Curve": [[1, 5], [0, 3]],
                "Extras": {"n": 1, "c": "#00ff00"}, "Words": "@texts/hello", "Partner": "Later"},
     "children": {"Later": {"active": false, "Gadget": {"Title": "later", "Enabled": false}}}
-  })")->GetComponent<Gadget>();
+  })")
+                          ->GetComponent<Gadget>();
 
   EXPECT_EQ(gadget->SeenWhenCreated, "@home with later");
   EXPECT_EQ(gadget->Count, 200);
@@ -117,7 +118,8 @@ TEST(Template, ANodeCanUseAnotherTemplateAndChangeIt) {
   const auto panel = InstantiateJson(R"({"children": [
     {"name": "Knob", "use": "@parts/Knob", "children": {"Cap": {"Gadget": {"Title": "red cap"}}, "Extra": {}}},
     {"name": "Knob", "use": "@parts/Knob", "Gadget": [{}, {"Title": "second"}]}
-  ]})")->GetTransform();
+  ]})")
+                         ->GetTransform();
 
   const auto first = panel->GetChild(0)->GetComponent<Gadget>();
   EXPECT_EQ(first->SeenWhenCreated, "knob with red cap");
@@ -154,7 +156,8 @@ TEST(Instantiate, CopiesDeeplyAndRepointsOnlyInnerReferences) {
     "Original": {"NeedsGadget": {},
                  "Gadget": {"Links": [["in", "Part"], ["out", "/Outside"]], "Tune": {"Pitch": 7, "Source": "Part"}},
                  "children": {"Part": {}}}
-  }})")->GetTransform();
+  }})")
+                         ->GetTransform();
   const auto original = world->Find("Original")->GetComponent<Gadget>();
 
   const auto copy = Instantiate(original, world);
