@@ -25,7 +25,11 @@ constexpr AnchorPreset kAnchorPresets[] = {
     {"fill-width", {0, 0.5f}, {1, 0.5f}},   {"fill-height", {0.5f, 0}, {0.5f, 1}},
 };
 
-RectTransform& RectOf(SceneObject& object) { return *object.AddComponent<RectTransform>(); }
+/// A new rectangle starts at its anchors, wherever the parent's pivot lies.
+RectTransform& RectOf(SceneObject& object) {
+  if (!object.GetRectTransform()) object.AddComponent<RectTransform>()->SetAnchoredPosition({});
+  return *object.GetRectTransform();
+}
 
 /// `stretched` on the axes on which the anchors lie apart, and `fixed` on the others.
 Vector2 WhereStretched(const RectTransform& rect, Vector2 stretched, Vector2 fixed) {

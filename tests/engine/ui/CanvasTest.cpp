@@ -1,7 +1,6 @@
-#include "engine/ui/canvas/Canvas.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectUtility.h"

@@ -1,10 +1,9 @@
-#include "engine/ui/text/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "base/text/Utf16.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Text.h"
 #include "support/Frames.h"
 #include "support/Pixels.h"
 
@@ -111,7 +110,8 @@ TEST(Text, IsDrawnWhereItIsAlignedAndSurvivesAFullAtlas) {
 
   int rearrangements = 0;
   GlyphAtlas::Instance().Rearranged += [&] { ++rearrangements; };
-  for (char32_t index = 0; index < 30; ++index) GlyphAtlas::Instance().Find(*Font::Default(), U'啊' + index, 500, false);
+  for (char32_t index = 0; index < 30; ++index)
+    GlyphAtlas::Instance().Find(*Font::Default(), U'啊' + index, 500, false);
   EXPECT_GE(rearrangements, 3);  // it has grown twice and started afresh
   EXPECT_TRUE(DrawFrame() == before);
 }

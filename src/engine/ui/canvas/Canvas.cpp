@@ -138,7 +138,8 @@ void Canvas::Fit() {
 
   const auto rect = GetRectTransform();
   if (!own_layout_) {
-    own_layout_ = {rect->AnchorMax(), rect->Pivot(), rect->SizeDelta(), rect->AnchoredPosition3D(), rect->LocalScale(), rect->LocalRotation()};
+    own_layout_ = {rect->AnchorMax(),          rect->Pivot(),      rect->SizeDelta(),
+                   rect->AnchoredPosition3D(), rect->LocalScale(), rect->LocalRotation()};
   }
   const Vector2 size = pixel_size_ / scale_factor_;
   rect->SetPivot({0.5f, 0.5f});

@@ -31,7 +31,8 @@ std::optional<Vector2> RectUtility::ScreenPointToLocalPoint(const Transform& rec
   const Vector3 normal = Vector3::Cross(right, up);
   if (normal.SqrMagnitude() == 0.0f) return std::nullopt;
   const Vector3 offset = *world - rect.Position();
-  return Vector2{Vector3::Dot(Vector3::Cross(offset, up), normal), Vector3::Dot(Vector3::Cross(right, offset), normal)} /
+  return Vector2{Vector3::Dot(Vector3::Cross(offset, up), normal),
+                 Vector3::Dot(Vector3::Cross(right, offset), normal)} /
          normal.SqrMagnitude();
 }
 
@@ -60,7 +61,8 @@ void RectUtility::SetInsetAndSize(RectTransform& rect, Edge edge, float inset, f
   rect.SetAnchorMin(with(rect.AnchorMin(), is_far ? 1.0f : 0.0f));
   rect.SetAnchorMax(with(rect.AnchorMax(), is_far ? 1.0f : 0.0f));
   rect.SetSizeDelta(with(rect.SizeDelta(), size));
-  rect.SetAnchoredPosition(with(rect.AnchoredPosition(), is_far ? -inset - size * (1.0f - pivot) : inset + size * pivot));
+  rect.SetAnchoredPosition(
+      with(rect.AnchoredPosition(), is_far ? -inset - size * (1.0f - pivot) : inset + size * pivot));
 }
 
 void RectUtility::Stretch(RectTransform& rect) {

@@ -38,7 +38,7 @@ std::vector<Strip> CutAlong(int axis, Rect rect, const Sprite& sprite, float uni
   const Rect inner = sprite.InnerUv();
   const Strip middle{rect.Min()[axis] + border.x, rect.Max()[axis] - border.y, inner.Min()[axis], inner.Max()[axis]};
   std::vector<Strip> strips{{rect.Min()[axis], middle.From, outer.Min()[axis], middle.UvFrom}};
-  is_tiled && tile > 0.0f ? AddTiles(middle, tile, strips) : strips.push_back(middle);
+  is_tiled&& tile > 0.0f ? AddTiles(middle, tile, strips) : strips.push_back(middle);
   strips.push_back({middle.To, rect.Max()[axis], middle.UvTo, outer.Max()[axis]});
   std::erase_if(strips, [](const Strip& strip) { return !(strip.To > strip.From); });
   return strips;

@@ -10,7 +10,8 @@ RQ_CLASS(RawImage, Graphic)
 
 void RawImage::SetNativeSize() {
   if (!IsAlive(texture_)) return;
-  Resize(Vector2::Scale({static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())}, uv_rect_.Size()));
+  Resize(
+      Vector2::Scale({static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())}, uv_rect_.Size()));
 }
 
 void RawImage::FillMesh(VertexSet& mesh) {

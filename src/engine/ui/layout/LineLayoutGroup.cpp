@@ -44,7 +44,8 @@ void LineLayoutGroup::ArrangeAlongLine() {
   const float growth = InverseLerp(total.Min, total.Preferred, room);
   const float per_share = total.Flexible > 0.0f ? spare / total.Flexible : 0.0f;
 
-  float start = Padding().Before(axis) + (total.Flexible > 0.0f ? 0.0f : spare * SpareRoomBefore(ChildAlignment())[axis]);
+  float start =
+      Padding().Before(axis) + (total.Flexible > 0.0f ? 0.0f : spare * SpareRoomBefore(ChildAlignment())[axis]);
   for (size_t index = 0; index < child_sizes_.size(); ++index) {
     const LayoutSizes sizes = child_sizes_[index];
     const float size = Lerp(sizes.Min, sizes.Preferred, growth) + sizes.Flexible * per_share;

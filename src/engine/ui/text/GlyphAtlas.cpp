@@ -23,7 +23,7 @@ GlyphAtlas::GlyphAtlas() : texture_(New<Texture2D>(Picture(kFirstSide, kFirstSid
 }
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
-  return key.FontId << 32 ^ uint64_t{key.Character} << 10 ^ static_cast<uint64_t>(key.PixelSize) << 1 ^ key.Bold;
+  return key.FontId << 32 ^ uint64_t { key.Character } << 10 ^ static_cast<uint64_t>(key.PixelSize) << 1 ^ key.Bold;
 }
 
 Glyph GlyphAtlas::Find(const Font& font, char32_t character, int pixel_size, bool bold) {

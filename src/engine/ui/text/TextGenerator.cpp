@@ -48,7 +48,8 @@ Vector2 TextGenerator::Measure(std::string_view text, const TextSettings& settin
 void TextGenerator::Populate(std::string_view text, const TextSettings& settings) {
   const TextLines set(text, settings);
   const auto lines = ShownLines(set, settings);
-  const Rect area = Rect::FromMinMax(settings.Area.Min() * settings.ScaleFactor, settings.Area.Max() * settings.ScaleFactor);
+  const Rect area =
+      Rect::FromMinMax(settings.Area.Min() * settings.ScaleFactor, settings.Area.Max() * settings.ScaleFactor);
   const Vector2 before = SpareRoomBefore(settings.Alignment);
   // Whole pixels from the rectangle's corner, so that glyphs are sharp wherever the rectangle's edges are.
   const float top = area.YMax() - std::round((area.height - lines.back().Bottom) * before.y);
