@@ -1,11 +1,28 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/Report.h"
+#include "tools/pack/PackCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Stands in for the parties outside the client: the packer, the servers and the reader of its logs.");
   app.require_subcommand(1);
   std::function<void()> command;
+
+  RQTool::PackCommand pack;
+  CLI::App* packer = app.add_subcommand("pack", "Makes what ships (DIR/package) and what is served (DIR/server).");
+  packer->add_option("CONTENT", pack.Options.Content, "The content folder")->required()->check(CLI::ExistingDirectory);
+  packer->add_option("--out", pack.Options.Out, "Its package/ and server/ are replaced")->required()->type_name("DIR");
+  packer->add_option("--version", pack.Options.Version, "The resource version, such as 1.0.3")->required();
+  packer->add_option("--gateway", pack.Options.Gateway, "The gateway's address")->required()->type_name("URL");
+  packer->add_option("--resources", pack.Options.Resources, "The resource server's, if another")->type_name("URL");
+  packer->add_option("--previous", pack.Options.Previous, "An earlier output to make an incremental package from")
+      ->allow_extra_args(false)
+      ->check(CLI::ExistingDirectory);
+  packer
+      ->add_option("--key", pack.KeyFile, "The private key that signs the module; else one is made in the build folder")
+      ->check(CLI::ExistingFile);
+  packer->add_flag("--no-module", pack.WithoutModule, "Packs the resources without the game's module");
+  packer->callback([&] { command = [&] { pack.Run(); }; });
 
   CLI11_PARSE(app, argc, argv);
   return RQTool::RunReportingErrors(command);

@@ -17,6 +17,8 @@ RQ_DECLARE_ERROR(SignatureError, Error);
 /// Keys are PEM text. A text that is no Ed25519 key of the right kind is a `FormatError`.
 struct SignedImage {
   static constexpr size_t kSignatureSize = 64;
+  /// Where the public key lies in the package's streaming-assets folder.
+  static constexpr std::string_view kPublicKeyFile = "ModuleKey.pem";
 
   static std::string MakePrivateKey();
   static std::string PublicKeyOf(std::string_view privateKey);

@@ -1,0 +1,106 @@
+#include "tools/pack/Release.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/io/Files.h"
+#include "base/reflection/Register.h"
+#include "base/text/NumberText.h"
+#include "base/text/Pattern.h"
+#include "base/text/Text.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ValueReader.h"
+#include "tools/pack/Layout.h"
+
+namespace RQTool {
+namespace {
+
+constexpr const char* kSettingsFile = "package.json";
+constexpr int32_t kCodesInABase = 100000;
+
+/// Stricter than the client's reading, under which 1.0.100 would be 1.1.0. A part with a suffix counts as 0 there.
+int32_t VersionCode(const std::string& name) {
+  if (!Pattern(R"(\A\d{1,3}(\.\d{1,2}){0,3}(_[0-9A-Za-z]+)?\z)").IsMatch(name)) {
+    throw FormatError("\"" + name + "\" is no version: expected up to four numbers below 100, as in 1.0.3");
+  }
+  int32_t code = 0;
+  int32_t weight = 1000000;
+  for (const std::string& part : Split(name, '.')) {
+    code += TryParse<int32_t>(part).value_or(0) * std::exchange(weight, weight / 100);
+  }
+  return code;
+}
+
+PackageSettings ReadSettings(const std::filesystem::path& path) {
+  PackageSettings settings;
+  if (!FileExists(path)) return settings;
+  const ReadRules rules;
+  ValueReader reader(kSettingsFile, rules);
+  reader.Attempt("", [&] { settings = reader.Read<PackageSettings>(ParseContentJson(ReadFileText(path))); });
+  return settings;
+}
+
+/// A client would take the next line for an empty value.
+std::string Line(const std::string& key, const std::string& value) {
+  if (IsBlank(value) || Contains(value, "\n")) {
+    throw FormatError(std::string(kSettingsFile) + ": " + key + ": expected one line of text");
+  }
+  return key + " = " + value + "\n";
+}
+
+std::string ValueIn(const FileTree& package, const std::string& file, const std::string& key) {
+  const std::string start = key + " = ";
+  for (const std::string& line : SplitLines(package.contains(file) ? AsText(package.at(file)) : "")) {
+    if (line.starts_with(start)) return line.substr(start.size());
+  }
+  throw FormatError(file + " has no " + key);
+}
+
+}  // namespace
+
+RQ_CLASS(PackageSettings)
+    .Field("PackageVersionName", &PackageSettings::PackageVersionName)
+    .Field("AssemblyVersionName", &PackageSettings::AssemblyVersionName)
+    .Field("ChannelType", &PackageSettings::ChannelType)
+    .Field("BuildMode", &PackageSettings::BuildMode)
+    .Field("Languages", &PackageSettings::Languages)
+    .Field("Servers", &PackageSettings::Servers)
+    .Field("ShippedBundles", &PackageSettings::ShippedBundles)
+    .Field("UpdateUrl", &PackageSettings::UpdateUrl)
+    .Field("FansUrl", &PackageSettings::FansUrl)
+    .Field("Title", &PackageSettings::Title)
+    .Field("Message", &PackageSettings::Message);
+
+Release Release::Of(const std::filesystem::path& content, const std::string& version) {
+  Release release{version, VersionCode(version), ReadSettings(content / kSettingsFile)};
+  std::string& package = release.Settings.PackageVersionName;
+  if (package.empty()) package = NumberText(release.Base() / 10) + "." + NumberText(release.Base() % 10 * 10) + ".0";
+  if (release.Settings.AssemblyVersionName.empty()) release.Settings.AssemblyVersionName = package;
+  if (VersionCode(package) / kCodesInABase != release.Base()) {
+    throw FormatError(std::string(kSettingsFile) + ": PackageVersionName: " + package +
+                      " has another base than the resource version " + version);
+  }
+  return release;
+}
+
+Release Release::OfPackage(const FileTree& package) {
+  const std::string version = ValueIn(package, Layout::kResourceFile, "ResourceVersionName");
+  return {version,
+          VersionCode(version),
+          {.PackageVersionName = ValueIn(package, Layout::kVersionFile, "PackageVersionName"),
+           .AssemblyVersionName = ValueIn(package, Layout::kVersionFile, "AssemblyVersionName")}};
+}
+
+int32_t Release::Base() const { return Code / kCodesInABase; }
+
+std::string Release::VersionFile() const {
+  return Line("ChannelType", Settings.ChannelType) + Line("PackageVersionName", Settings.PackageVersionName) +
+         Line("AssemblyVersionName", Settings.AssemblyVersionName) + Line("BuildMode", Settings.BuildMode);
+}
+
+std::string Release::ResourceFile() const { return Line("ResourceVersionName", Version); }
+
+std::string Release::PackagedResourceFile() const {
+  return ResourceFile() + Line("BaseVersionName", Settings.PackageVersionName);
+}
+
+}  // namespace RQTool
