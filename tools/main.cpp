@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
+#include "tools/PrintLog.h"
 #include "tools/Report.h"
 #include "tools/pack/PackCommand.h"
 
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   packer->add_flag("--no-module", pack.WithoutModule, "Packs the resources without the game's module");
   packer->callback([&] { command = [&] { pack.Run(); }; });
+
+  std::string log_path;
+  CLI::App* log = app.add_subcommand("log", "Prints log files as text.");
+  log->add_option("PATH", log_path, "A .mone file, or a folder with such files anywhere below it")->required();
+  log->callback([&] { command = [&] { RQTool::PrintLog(log_path, std::cout); }; });
 
   CLI11_PARSE(app, argc, argv);
   return RQTool::RunReportingErrors(command);

@@ -1,6 +1,5 @@
 #include "engine/EngineLog.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "base/CallStack.h"
 #include "base/ProcessWide.h"
 #include "base/ScopeExit.h"
 #include "base/reflection/Register.h"
@@ -29,10 +29,7 @@ struct LogState {
 
 std::string FunctionAt(void* address) {
   Dl_info symbol{};
-  if (!dladdr(address, &symbol) || !symbol.dli_sname) return "";
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), &std::free);
-  return readable ? readable.get() : symbol.dli_sname;
+  return dladdr(address, &symbol) && symbol.dli_sname ? Demangle(symbol.dli_sname) : "";
 }
 
 std::string CaptureStack(StackTrace amount) {

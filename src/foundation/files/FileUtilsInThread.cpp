@@ -12,10 +12,12 @@ namespace {
 template <class Callback>
 void RunOnWorker(std::invocable auto work, Callback callback) {
   const auto thread = New<ProxyThread>();
-  thread->runAction = [work = std::move(work), callback = std::move(callback)] {
+  thread->runAction = [work = std::move(work), callback = std::move(callback)]() mutable {
     auto result = work();
     if (!callback) return;
-    SystemManager::Instance()->AddTaskInMainThread([callback, result = std::move(result)] { callback(result); });
+    // Moved, so that whatever the callback keeps alive is let go on the main thread.
+    SystemManager::Instance()->AddTaskInMainThread(
+        [callback = std::move(callback), result = std::move(result)] { callback(result); });
   };
   thread->start();
 }
