@@ -4,6 +4,7 @@
 #include "tools/PrintLog.h"
 #include "tools/Report.h"
 #include "tools/pack/PackCommand.h"
+#include "tools/serve/GameServer.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Stands in for the parties outside the client: the packer, the servers and the reader of its logs.");
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
   CLI::App* log = app.add_subcommand("log", "Prints log files as text.");
   log->add_option("PATH", log_path, "A .mone file, or a folder with such files anywhere below it")->required();
   log->callback([&] { command = [&] { RQTool::PrintLog(log_path, std::cout); }; });
+
+  std::string output_folder;
+  int port = 8080;
+  CLI::App* serve =
+      app.add_subcommand("serve", "Plays the gateway and the resource server for DIR/server, on loopback.");
+  serve->add_option("DIR", output_folder, "What `rqtool pack` wrote")->required();
+  serve->add_option("--port", port, "0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+  serve->callback([&] { command = [&] { RQTool::ServeUntilInterrupted(output_folder, port); }; });
 
   CLI11_PARSE(app, argc, argv);
   return RQTool::RunReportingErrors(command);

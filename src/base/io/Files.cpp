@@ -90,6 +90,12 @@ void MoveFile(const fs::path& from, const fs::path& to) {
   }
 }
 
+void MoveFileOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) ThrowFileError("replace", to, error);
+}
+
 void CopyFile(const fs::path& from, const fs::path& to) {
   FileStream source(from);
   ReplacingFile copy(to);

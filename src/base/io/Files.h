@@ -38,6 +38,9 @@ void DeleteFolder(const std::filesystem::path& path);
 /// Fails when `to` exists.
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// Replaces `to` in one step; after a failure it is as it was. Both lie on one file system.
+void MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Replaces `to` in one step.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

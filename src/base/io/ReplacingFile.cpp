@@ -28,9 +28,7 @@ ReplacingFile::~ReplacingFile() {
 void ReplacingFile::Commit() {
   Sync();
   Close();
-  std::error_code error;
-  std::filesystem::rename(Path(), target_, error);
-  if (error) ThrowFileError("replace", target_, error);
+  MoveFileOver(Path(), target_);
   committed_ = true;
 }
 

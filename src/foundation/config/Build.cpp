@@ -1,5 +1,6 @@
 #include "foundation/config/Build.h"
 
+#include "base/reflection/Register.h"
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
 #include "foundation/log/Log.h"
@@ -18,6 +19,8 @@ uint32_t CodeOf(std::string_view name) {
 }
 
 }  // namespace
+
+RQ_ENUM(Build::BuildMode, Gray, Dev, Test, Preview, Release);
 
 uint32_t Build::SetRemoteVersion(std::optional<std::string> remoteVersion) {
   const std::string name = remoteVersion.value_or("");

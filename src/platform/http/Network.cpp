@@ -1,10 +1,6 @@
 #include "platform/http/Network.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <atomic>
-#include <memory>
 #include <mutex>
 
 #include "base/Errors.h"
@@ -15,36 +11,13 @@ namespace {
 
 struct Settings {
   std::mutex Mutex;
-  std::optional<bool> Reachable;
   std::string TrustRoot;
   std::atomic<int> ConnectionLimit = 20;
 };
 
 Settings& TheSettings() { return ProcessWide<Settings>(); }
 
-bool HasWayOut() {
-  ifaddrs* first = nullptr;
-  if (getifaddrs(&first) != 0) return false;
-  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, freeifaddrs);
-  for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-    const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-    const bool has_address = family == AF_INET || family == AF_INET6;
-    if (has_address && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
-  }
-  return false;
-}
-
 }  // namespace
-
-bool Network::IsReachable() {
-  const std::lock_guard lock(TheSettings().Mutex);
-  return TheSettings().Reachable ? *TheSettings().Reachable : HasWayOut();
-}
-
-void Network::OverrideReachability(std::optional<bool> reachable) {
-  const std::lock_guard lock(TheSettings().Mutex);
-  TheSettings().Reachable = reachable;
-}
 
 std::string Network::TrustRoot() {
   const std::lock_guard lock(TheSettings().Mutex);

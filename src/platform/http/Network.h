@@ -1,17 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace Engine {
 
 /// What every transport of the process shares. Any thread.
 struct Network {
-  /// Whether the device has a way out: an interface other than the loopback one is up.
-  static bool IsReachable();
-  /// Answers `IsReachable` in the device's place; nothing hands the question back.
-  static void OverrideReachability(std::optional<bool> reachable);
-
   /// The PEM file of the roots that a server's certificate must lead to. Empty, as at first, means the system's.
   static std::string TrustRoot();
   static void SetTrustRoot(std::string pem_file);
