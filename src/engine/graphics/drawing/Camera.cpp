@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/ProcessWide.h"
-#include "base/StableSort.h"
 #include "base/reflection/Register.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/drawing/DrawList.h"
@@ -43,7 +42,7 @@ std::vector<Handle<Camera>> Camera::AllEnabled() { return ProcessWide<Cameras>()
 
 std::vector<Handle<Camera>> Camera::AllEnabledByDepth() {
   auto cameras = AllEnabled();
-  StableSort(cameras, {}, [](const auto& camera) { return camera->Depth; });
+  std::ranges::stable_sort(cameras, {}, [](const auto& camera) { return camera->Depth; });
   return cameras;
 }
 

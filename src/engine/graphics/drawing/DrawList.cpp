@@ -1,8 +1,8 @@
 #include "engine/graphics/drawing/DrawList.h"
 
+#include <algorithm>
 #include <tuple>
 
-#include "base/StableSort.h"
 #include "engine/graphics/drawing/Camera.h"
 #include "engine/graphics/drawing/Renderer.h"
 
@@ -52,7 +52,7 @@ class CallSorter {
   }
 
   std::vector<DrawCall> Sorted() && {
-    StableSort(entries_, {}, [](const auto& entry) { return entry.first.Rank(); });
+    std::ranges::stable_sort(entries_, {}, [](const auto& entry) { return entry.first.Rank(); });
     std::vector<DrawCall> calls;
     calls.reserve(entries_.size());
     for (const auto& [key, call] : entries_) calls.push_back(call);
