@@ -47,7 +47,7 @@ class RQCallback {
   static void CallActionWithTryCatch(const Action& action, const FunString& errorcall);
 
   /// The same for an action with one argument, which the log line shows.
-  template <class Function, class T>
+  template <class T, class Function>
   static void CallActionWithTryCatch(const Function& action, const T& param, const FunString& errorcall) {
     try {
       action(param);
