@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/modules/ModuleRuntime.h"
 #include "platform/modules/SignedImage.h"
+#include "support/Content.h"
 #include "support/Folders.h"
 
 namespace Engine {
@@ -38,6 +39,16 @@ TEST_F(ModuleRuntimeTest, AModuleAddsClassesAndWorksInTheHostsScene) {
 
   ModuleRuntime::Invoke(module, "Probe.Entry", "Startup");
   EXPECT_TRUE(SceneObject::Find("Made by the probe"));
+}
+
+TEST_F(ModuleRuntimeTest, ATemplateAttachesAModulesClassByName) {
+  constexpr std::string_view kTemplate = R"({"Beacon": {"Range": 12}})";
+  EXPECT_THROW(Testing::InstantiateJson(kTemplate), FormatError);
+
+  const Type& beacon = *ModuleRuntime::Load("Probe", Image("probe_v1")).Find("Probe.Beacon");
+
+  const auto attached = Testing::InstantiateJson(kTemplate)->GetComponent(beacon);
+  EXPECT_EQ(beacon.FindMember("Range")->Get(attached), Value(12));
 }
 
 TEST_F(ModuleRuntimeTest, InvokeReportsWhatIsMissingOrThrown) {
