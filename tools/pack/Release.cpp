@@ -9,25 +9,23 @@
 #include "base/text/Text.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ValueReader.h"
+#include "environment/VersionInfo.h"
+#include "foundation/config/RQFrameConfig.h"
 #include "tools/pack/Layout.h"
 
 namespace RQTool {
 namespace {
 
 constexpr const char* kSettingsFile = "package.json";
-constexpr int32_t kCodesInABase = 100000;
 
-/// Stricter than the client's reading, under which 1.0.100 would be 1.1.0. A part with a suffix counts as 0 there.
+int32_t BaseOf(int32_t code) { return code / RQFrame::RQFrameConfig::Instance()->BaseVersionSpliter(); }
+
+/// Refuses what the client would misread: to it, 1.0.100 is 1.1.0.
 int32_t VersionCode(const std::string& name) {
   if (!Pattern(R"(\A\d{1,3}(\.\d{1,2}){0,3}(_[0-9A-Za-z]+)?\z)").IsMatch(name)) {
     throw FormatError("\"" + name + "\" is no version: expected up to four numbers below 100, as in 1.0.3");
   }
-  int32_t code = 0;
-  int32_t weight = 1000000;
-  for (const std::string& part : Split(name, '.')) {
-    code += TryParse<int32_t>(part).value_or(0) * std::exchange(weight, weight / 100);
-  }
-  return code;
+  return RQFrame::VersionInfo::ParseVersion(name);
 }
 
 PackageSettings ReadSettings(const std::filesystem::path& path) {
@@ -75,7 +73,7 @@ Release Release::Of(const std::filesystem::path& content, const std::string& ver
   std::string& package = release.Settings.PackageVersionName;
   if (package.empty()) package = NumberText(release.Base() / 10) + "." + NumberText(release.Base() % 10 * 10) + ".0";
   if (release.Settings.AssemblyVersionName.empty()) release.Settings.AssemblyVersionName = package;
-  if (VersionCode(package) / kCodesInABase != release.Base()) {
+  if (BaseOf(VersionCode(package)) != release.Base()) {
     throw FormatError(std::string(kSettingsFile) + ": PackageVersionName: " + package +
                       " has another base than the resource version " + version);
   }
@@ -90,7 +88,7 @@ Release Release::OfPackage(const FileTree& package) {
            .AssemblyVersionName = ValueIn(package, Layout::kVersionFile, "AssemblyVersionName")}};
 }
 
-int32_t Release::Base() const { return Code / kCodesInABase; }
+int32_t Release::Base() const { return BaseOf(Code); }
 
 std::string Release::VersionFile() const {
   return Line("ChannelType", Settings.ChannelType) + Line("PackageVersionName", Settings.PackageVersionName) +

@@ -85,9 +85,12 @@ class TreeReader {
     WithKey(node, "layer", where, [&](const Json& json) { object.SetLayer(values_.Read<int>(json)); });
     WithKey(node, "tag", where, [&](const Json& json) { object.SetTag(values_.Read<std::string>(json)); });
     NodePlacement::Apply(node, object, values_, where);
+    const bool is_placed = object.GetRectTransform() || node.contains("position");
     for (const auto& [key, members] : node.items()) {
       if (NamesComponent(key)) values_.Attempt(where, [&] { AddComponents(object, key, members, where + ": " + key); });
     }
+    // A rectangle that a component brought with it starts at its anchors too, wherever the parent's pivot lies.
+    if (const auto rect = object.GetRectTransform(); rect && !is_placed) rect->SetAnchoredPosition({});
     AddChildren(object, node, where);
   }
 

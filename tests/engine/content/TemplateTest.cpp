@@ -112,6 +112,14 @@ TEST(Template, PlacesRectangles) {
   }
 }
 
+TEST(Template, ANewRectangleStartsAtItsAnchorsWhereverTheParentsPivotLies) {
+  const auto parent =
+      InstantiateJson(R"({"pivot": [0, 1], "children": {"A": {"size": 10}, "B": {"RectTransform": {}}}})");
+  for (const auto& child : parent->GetTransform()->Children()) {
+    EXPECT_EQ(child->GetRectTransform()->AnchoredPosition(), Vector2{}) << child->Name();
+  }
+}
+
 TEST(Template, ANodeCanUseAnotherTemplateAndChangeIt) {
   OpenBundle("parts", {{"Knob.template.json", R"({"size": 30, "Gadget": {"Title": "knob", "Partner": "Cap"},
                                                    "children": {"Cap": {"Gadget": {"Title": "cap", "Count": 1}}}})"}});
