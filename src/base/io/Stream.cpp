@@ -9,6 +9,7 @@ namespace Engine {
 void Stream::SetLength(int64_t) { throw NotSupportedError("The stream's length cannot be set."); }
 
 int64_t Stream::Seek(int64_t offset, SeekOrigin origin) {
+  if (!CanSeek()) throw NotSupportedError("The stream cannot seek.");
   const int64_t from = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? Position() : Length();
   int64_t position = 0;
   if (__builtin_add_overflow(from, offset, &position)) throw IOError("The position is out of range.");
