@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "base/crypto/Crc32.h"
 #include "base/io/FileStream.h"
+#include "base/text/NumberText.h"
+#include "foundation/files/FileUtils.h"
 #include "support/Folders.h"
 #include "support/PatchSamples.h"
+#include "support/TestSystem.h"
 #include "update/patch/BinaryPatchUtility.h"
 #include "update/patch/Bzip2.h"
+#include "update/patch/PatchDelegate.h"
 #include "update/patch/PatchFormat.h"
 
 namespace RQFrame {
@@ -19,13 +24,18 @@ struct LargeSample {
   std::filesystem::path Old = ScratchFolder() / "large";
   std::filesystem::path Patch = ScratchFolder() / "large_b";
   PatchHeader Header;
+  std::string OldCrc;
+  std::string NewCrc;
   /// The decompressed sizes of the control, diff and extra blocks.
   int64_t BlockSizes[3] = {};
 
   LargeSample() {
     const Bytes old_data = RandomBytes(32 * kMebibyte, 1);
     FileStream(Old, FileMode::Create).Write(old_data);
-    FileStream(Patch, FileMode::Create).Write(PatchBetween(old_data, Edited(old_data, 4000, 2)));
+    const Bytes new_data = Edited(old_data, 4000, 2);
+    FileStream(Patch, FileMode::Create).Write(PatchBetween(old_data, new_data));
+    OldCrc = FileUtils::getCRCString(Old);
+    NewCrc = NumberText(Crc32(new_data), "X8");
 
     PatchHeader::Encoded header;
     FileStream(Patch).ReadExactly(header);
@@ -82,6 +92,43 @@ void PatchApplyYardstick(benchmark::State& state) {
 
 BENCHMARK(PatchApply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PatchApplyYardstick)->Name("PatchApply/yardstick")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kPoolFiles = 20;
+
+PatchDelegate::Texts PoolOutputs() {
+  PatchDelegate::Texts paths;
+  for (int index = 0; index < kPoolFiles; ++index) paths.push_back(ScratchFolder() / (std::to_string(index) + "_n"));
+  return paths;
+}
+
+/// Five workers patch and check 20 large files.
+void PatchPool(benchmark::State& state) {
+  const LargeSample& sample = Large();
+  if (!SystemManager::Instance()) TestSystem();
+  const auto for_each_file = [](const std::string& text) { return PatchDelegate::Texts(kPoolFiles, text); };
+  for (auto _ : state) {
+    const auto code = std::make_shared<std::optional<int32_t>>();
+    PatchDelegate::delegate_PatchFiles(
+        for_each_file(sample.Old), PoolOutputs(), for_each_file(sample.Patch), for_each_file(sample.OldCrc),
+        for_each_file(sample.NewCrc), [code](int32_t result) { *code = result; }, nullptr, false);
+    if (!RunUntil([&] { return code->has_value(); }) || *code != PatchDelegate::kSuccess) {
+      return state.SkipWithError("the patch failed");
+    }
+  }
+}
+
+/// One thread does the same.
+void PatchPoolYardstick(benchmark::State& state) {
+  const LargeSample& sample = Large();
+  for (auto _ : state) {
+    for (const std::string& output : PoolOutputs()) {
+      PatchDelegate::PatchAction(sample.Old, sample.Patch, output, sample.OldCrc, sample.NewCrc, nullptr, false);
+    }
+  }
+}
+
+BENCHMARK(PatchPool)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PatchPoolYardstick)->Name("PatchPool/yardstick")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// 1 MiB made of one random stretch of `period` bytes, repeated with a few edits.
 Bytes Repeating(int64_t period) {

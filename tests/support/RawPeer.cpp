@@ -28,7 +28,9 @@ size_t FromBigEndian(std::string_view bytes) {
 
 }  // namespace
 
-RawPeer::Frame RawPeer::CloseFrame(int status, std::string_view text) { return {Close, BigEndian(status, 2).append(text)}; }
+RawPeer::Frame RawPeer::CloseFrame(int status, std::string_view text) {
+  return {Close, BigEndian(status, 2).append(text)};
+}
 
 RawPeer::RawPeer(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -90,13 +90,15 @@ void CircularBuffer::Write(Stream& stream) {
 
 size_t CircularBuffer::Read(std::span<uint8_t> buffer) {
   const int64_t count = std::clamp<int64_t>(Length(), 0, std::ssize(buffer));
-  Consume(count, [next = buffer.data()](ByteView piece) mutable { next = std::copy_n(piece.data(), piece.size(), next); });
+  Consume(count,
+          [next = buffer.data()](ByteView piece) mutable { next = std::copy_n(piece.data(), piece.size(), next); });
   return count;
 }
 
 int32_t CircularBuffer::Read(std::span<uint8_t> buffer, int32_t offset, int32_t count) {
   if (count > std::ssize(buffer) - offset) {
-    throw OutOfRangeError(Format("bufferList length < coutn, buffer length: {0} {1} {2}", std::ssize(buffer), offset, count));
+    throw OutOfRangeError(
+        Format("bufferList length < coutn, buffer length: {0} {1} {2}", std::ssize(buffer), offset, count));
   }
   if (offset < 0 || count < 0) throw OutOfRangeError(offset < 0 ? "offset" : "count");
   return static_cast<int32_t>(Read(buffer.subspan(offset, count)));

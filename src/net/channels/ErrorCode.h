@@ -38,7 +38,9 @@ struct ErrorCode {
   static constexpr int32_t ERR_ActorLocationNotFound = 200103;
 
   /// Whether a remote call should raise this code as an error. Those above `ERR_Exception` are answers for the game.
-  static constexpr bool IsRpcNeedThrowException(int32_t error) { return error != ERR_Success && error <= ERR_Exception; }
+  static constexpr bool IsRpcNeedThrowException(int32_t error) {
+    return error != ERR_Success && error <= ERR_Exception;
+  }
 };
 
 }  // namespace RQFrame

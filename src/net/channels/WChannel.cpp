@@ -29,7 +29,9 @@ WChannel::WChannel(std::shared_ptr<WebSocket> web_socket, const std::shared_ptr<
 
 std::shared_ptr<WService> WChannel::GetService() const { return Cast<WService>(Service()); }
 
-void WChannel::ConnectAsync(const std::string& url) { web_socket_->Connect(url, BindWeak(this, &WChannel::OnConnected)); }
+void WChannel::ConnectAsync(const std::string& url) {
+  web_socket_->Connect(url, BindWeak(this, &WChannel::OnConnected));
+}
 
 void WChannel::OnConnected(const WebSocketError* error) {
   if (error) {

@@ -19,7 +19,9 @@ class Session : public RQObject {
   void Start();
 
   /// Without a dispatcher, messages are dropped.
-  void SetMessageDispatcher(std::shared_ptr<IMessageDispatcher> dispatcher) { message_dispatcher_ = std::move(dispatcher); }
+  void SetMessageDispatcher(std::shared_ptr<IMessageDispatcher> dispatcher) {
+    message_dispatcher_ = std::move(dispatcher);
+  }
   void AddErrorCallback(ChannelErrorCallback callback) { Channel().ErrorCallback += std::move(callback); }
 
   int32_t Error() const { return Channel().Error; }

@@ -160,7 +160,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 
   void Receive(size_t limit, ReceiveCompletion done) {
     if (received_) throw InvalidOperationError("A receive is already pending");
-    if (state_ != WebSocketState::Open) return Complete(std::move(done), ErrorOf("The WebSocket is not open"), kNothing);
+    if (state_ != WebSocketState::Open)
+      return Complete(std::move(done), ErrorOf("The WebSocket is not open"), kNothing);
     received_ = std::move(done);
     if (incoming_.size() < limit) incoming_.resize(limit);
     stream_.async_read_some(asio::buffer(incoming_, limit),
@@ -247,7 +248,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Resolve(SocketAddress address) {
-    if (address.Scheme != "ws" && address.Scheme != "wss") throw WebSocketError("Only ws and wss addresses can be opened");
+    if (address.Scheme != "ws" && address.Scheme != "wss")
+      throw WebSocketError("Only ws and wss addresses can be opened");
     address_ = std::move(address);
     resolver_.async_resolve(address_.Host, std::to_string(address_.Port),
                             NextStep([this](const tcp::resolver::results_type& endpoints) {
@@ -276,10 +278,11 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Refuse(http::status status) {
-    refusal_ = "HTTP/1.1 " + std::to_string(static_cast<int>(status)) + " " + std::string(http::obsolete_reason(status)) +
-               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-    asio::async_write(Socket(), asio::buffer(refusal_),
-                      NextStep([this] { EndOpening(ErrorOf("The request is no WebSocket upgrade of a served path")); }));
+    refusal_ = "HTTP/1.1 " + std::to_string(static_cast<int>(status)) + " " +
+               std::string(http::obsolete_reason(status)) + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    asio::async_write(Socket(), asio::buffer(refusal_), NextStep([this] {
+                        EndOpening(ErrorOf("The request is no WebSocket upgrade of a served path"));
+                      }));
   }
 
   // Receiving.
@@ -287,15 +290,16 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   void OnReceived(error_code failure, size_t count) {
     if (failure && state_ == WebSocketState::Open) Abort();
     if (const auto done = std::exchange(received_, nullptr)) {
-      done(ErrorOf(failure).get(), {.Data = ByteView(incoming_).first(count), .EndOfMessage = stream_.is_message_done()});
+      done(ErrorOf(failure).get(),
+           {.Data = ByteView(incoming_).first(count), .EndOfMessage = stream_.is_message_done()});
     }
   }
 
-  /// Beast is about to echo the peer's status. A close that starts now takes the write lock first, and so answers instead.
+  /// Beast is about to echo the peer's status. A close that starts now takes the write lock first, and so answers
+  /// instead.
   void OnPeerClosing() {
     Close(close_answer_, nullptr);
-    Complete(std::exchange(received_, nullptr), nullptr,
-             WebSocketReceiveResult{.EndOfMessage = true, .IsClose = true});
+    Complete(std::exchange(received_, nullptr), nullptr, WebSocketReceiveResult{.EndOfMessage = true, .IsClose = true});
   }
 
   websocket::stream<Link, /*deflateSupported=*/false> stream_;
@@ -326,9 +330,7 @@ void WebSocket::Receive(size_t limit, ReceiveCompletion done) { connection_->Rec
 void WebSocket::SetCloseAnswer(WebSocketClose answer) { connection_->SetCloseAnswer(std::move(answer)); }
 void WebSocket::Dispose() { connection_->Dispose(); }
 
-void WebSocket::Close(const WebSocketClose& message, Action done) {
-  connection_->Close(message, std::move(done));
-}
+void WebSocket::Close(const WebSocketClose& message, Action done) { connection_->Close(message, std::move(done)); }
 
 void WebSocket::Accept(int descriptor, std::vector<std::string> paths,
                        Delegate<void(const WebSocketError*, const std::string&)> done) {

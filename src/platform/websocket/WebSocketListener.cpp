@@ -39,7 +39,8 @@ tcp::acceptor Listen(const tcp::endpoint& endpoint) {
   try {
     return {SocketLoop(), endpoint};
   } catch (const boost::system::system_error& error) {
-    const std::string message = "Cannot listen on port " + std::to_string(endpoint.port()) + ": " + error.code().message();
+    const std::string message =
+        "Cannot listen on port " + std::to_string(endpoint.port()) + ": " + error.code().message();
     if (error.code() == asio::error::access_denied) throw ListenerAccessDeniedError(message);
     throw WebSocketError(message);
   }
@@ -78,14 +79,15 @@ class WebSocketListener::Acceptor : public std::enable_shared_from_this<Acceptor
 
   void Upgrade(int descriptor) {
     const auto entry = upgrading_.insert(upgrading_.end(), std::make_shared<WebSocket>());
-    (*entry)->Accept(descriptor, paths_, [weak = weak_from_this(), entry](const auto* error, const std::string& target) {
-      const auto self = weak.lock();
-      if (!self) return;
-      WebSocketContext context{target, std::move(*entry)};
-      self->upgrading_.erase(entry);
-      if (error) return self->callbacks_.Failed(*error);
-      self->callbacks_.Accepted(std::move(context));
-    });
+    (*entry)->Accept(descriptor, paths_,
+                     [weak = weak_from_this(), entry](const auto* error, const std::string& target) {
+                       const auto self = weak.lock();
+                       if (!self) return;
+                       WebSocketContext context{target, std::move(*entry)};
+                       self->upgrading_.erase(entry);
+                       if (error) return self->callbacks_.Failed(*error);
+                       self->callbacks_.Accepted(std::move(context));
+                     });
   }
 
   tcp::endpoint requested_;

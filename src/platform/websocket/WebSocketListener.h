@@ -21,7 +21,8 @@ struct WebSocketContext {
 /// An HTTP listener that upgrades requests to WebSocket connections, from its construction to its destruction.
 /// Main thread only; the callbacks run from the frame loop and may destroy the listener.
 ///
-/// Handshakes run side by side. A request that is no upgrade is answered with 400, and one outside the prefixes with 404.
+/// Handshakes run side by side. A request that is no upgrade is answered with 400, and one outside the prefixes with
+/// 404.
 class WebSocketListener {
  public:
   struct Callbacks {

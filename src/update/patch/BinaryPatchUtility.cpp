@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/io/FileStream.h"
+#include "base/io/Files.h"
 #include "engine/EngineLog.h"
+#include "foundation/log/Log.h"
 
 namespace RQFrame {
 namespace {
@@ -107,6 +110,18 @@ void BinaryPatchUtility::SetComment(Stream& stream, const std::optional<Bytes>& 
   stream.WriteByte(static_cast<uint8_t>(comment->size() >> 8));
   stream.Write(*comment);
   stream.SetLength(stream.Position());
+}
+
+void BinaryPatchUtility::ResetComment(const std::string& localPackagePath, const std::string& fullPackagePathUncomment,
+                                      const std::string& fullPackagePath) {
+  Log::Try([&] {
+    FileStream source(localPackagePath);
+    FileStream target(fullPackagePathUncomment, FileMode::Open);
+    SetComment(target, GetComment(source));
+    target.Close();
+    Log::InfoToFile("ResetComment Move");
+    MoveFile(fullPackagePathUncomment, fullPackagePath);
+  });
 }
 
 }  // namespace RQFrame

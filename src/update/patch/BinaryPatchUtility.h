@@ -45,6 +45,10 @@ class BinaryPatchUtility {
   static std::optional<Bytes> GetComment(Stream& stream);
   /// Replaces the archive's comment; an absent `comment` changes nothing.
   static void SetComment(Stream& stream, const std::optional<Bytes>& comment);
+  /// Gives the archive at the second path the comment of the first, and moves it to the third, which must be free.
+  /// A failure goes to the log file.
+  static void ResetComment(const std::string& localPackagePath, const std::string& fullPackagePathUncomment,
+                           const std::string& fullPackagePath);
 
   // Reading.
 

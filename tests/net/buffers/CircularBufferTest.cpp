@@ -1,8 +1,7 @@
-#include "net/buffers/CircularBuffer.h"
-
 #include <random>
 
 #include "base/io/MemoryStream.h"
+#include "net/buffers/CircularBuffer.h"
 #include "support/Frames.h"
 #include "support/PatchSamples.h"
 
@@ -61,7 +60,8 @@ TEST(CircularBuffer, ReportsMisuse) {
   Bytes bytes(4);
   MemoryStream stream;
   buffer.Write(bytes);
-  EXPECT_THAT([&] { buffer.Read(bytes, 2, 3); }, ThrowsMessage<Error>("bufferList length < coutn, buffer length: 4 2 3"));
+  EXPECT_THAT([&] { buffer.Read(bytes, 2, 3); },
+              ThrowsMessage<Error>("bufferList length < coutn, buffer length: 4 2 3"));
   EXPECT_THAT([&] { buffer.Read(stream, 5); }, ThrowsMessage<Error>("bufferList length < count, 4 5"));
   EXPECT_THROW(buffer.Write(bytes, 2, 3), OutOfRangeError);
   EXPECT_THROW(buffer.Seek(0, SeekOrigin::Begin), NotSupportedError);

@@ -1,6 +1,5 @@
-#include "net/channels/NetworkHelper.h"
-
 #include "net/channels/ErrorCode.h"
+#include "net/channels/NetworkHelper.h"
 
 namespace RQFrame {
 namespace {

@@ -1,6 +1,5 @@
-#include "net/channels/WChannel.h"
-
 #include "net/channels/ErrorCode.h"
+#include "net/channels/WChannel.h"
 #include "net/channels/WService.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -33,8 +32,8 @@ class WChannelTest : public testing::Test {
 
   LogCapture log_;
   std::shared_ptr<AChannel> channel_;
-  const std::shared_ptr<WService> service_ =
-      New<WService>(std::vector<std::string>{"http://127.0.0.1:0/"}, [this](const auto& channel) { channel_ = channel; });
+  const std::shared_ptr<WService> service_ = New<WService>(std::vector<std::string>{"http://127.0.0.1:0/"},
+                                                           [this](const auto& channel) { channel_ = channel; });
   RawPeer peer_{service_->Ports().at(0)};
   std::vector<std::string> messages_;
   std::vector<int32_t> errors_;

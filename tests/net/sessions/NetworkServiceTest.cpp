@@ -1,7 +1,6 @@
-#include "net/sessions/NetworkService.h"
-
 #include "net/channels/ErrorCode.h"
 #include "net/channels/WService.h"
+#include "net/sessions/NetworkService.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/RawPeer.h"
@@ -69,7 +68,8 @@ TEST_F(NetworkServiceTest, SessionsTalkAndWhatWasSentBeforeTheConnectArrivesInOr
   const int64_t id = Connect()->Id();
   for (const char* text : {"first", "骰子", "third"}) client_.Send(id, text);
   ASSERT_TRUE(RunUntil([&] { return server_.Received.size() == 3; }));
-  EXPECT_THAT(server_.Received, ElementsAre(Pair(accepted_, "first"), Pair(accepted_, "骰子"), Pair(accepted_, "third")));
+  EXPECT_THAT(server_.Received,
+              ElementsAre(Pair(accepted_, "first"), Pair(accepted_, "骰子"), Pair(accepted_, "third")));
 
   server_.Send(accepted_, "bad \xFF");
   ASSERT_TRUE(RunUntil([&] { return !client_.Received.empty(); }));

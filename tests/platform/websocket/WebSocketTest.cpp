@@ -1,5 +1,3 @@
-#include "platform/websocket/WebSocket.h"
-
 #include <arpa/inet.h>
 #include <openssl/sha.h>
 #include <openssl/ssl.h>
@@ -10,6 +8,7 @@
 #include "base/ScopeExit.h"
 #include "base/crypto/Encodings.h"
 #include "platform/http/Network.h"
+#include "platform/websocket/WebSocket.h"
 #include "platform/websocket/WebSocketListener.h"
 #include "support/Frames.h"
 #include "support/RawPeer.h"
@@ -98,8 +97,9 @@ TEST(WebSocket, ReceivesOverTlsFromATrustedServer) {
 }
 
 TEST(WebSocket, RefusesAnUntrustedAnExpiredOrAnotherHostsCertificate) {
-  const std::pair<TestCertificate, bool> cases[] = {
-      {TestCertificate::ForLoopback(), false}, {TestCertificate::Expired(), true}, {TestCertificate::ForAnotherHost(), true}};
+  const std::pair<TestCertificate, bool> cases[] = {{TestCertificate::ForLoopback(), false},
+                                                    {TestCertificate::Expired(), true},
+                                                    {TestCertificate::ForAnotherHost(), true}};
   for (const auto& [certificate, is_trusted] : cases) {
     Network::SetTrustRoot(is_trusted ? certificate.CertificateFile : "");
     const SecureGreeter server(certificate);
@@ -160,7 +160,8 @@ TEST_F(WebSocketListenerTest, EndsItsHandshakesWhenItGoes) {
 
 TEST_F(WebSocketListenerTest, RefusesPrefixesThatItCannotServe) {
   const WebSocketListener first({"http://127.0.0.1:0/"}, Record());
-  EXPECT_THROW(WebSocketListener({"http://127.0.0.1:" + std::to_string(first.Ports()[0]) + "/"}, Record()), WebSocketError);
+  EXPECT_THROW(WebSocketListener({"http://127.0.0.1:" + std::to_string(first.Ports()[0]) + "/"}, Record()),
+               WebSocketError);
   EXPECT_THROW(WebSocketListener({"https://127.0.0.1:0/"}, Record()), FormatError);
   EXPECT_THROW(WebSocketListener({"http://example.test:0/"}, Record()), FormatError);
 }
