@@ -4,6 +4,7 @@
 #include "engine/EngineLog.h"
 #include "engine/graphics/drawing/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/canvas/RectUtility.h"
 #include "foundation/scene/DestroyListener.h"
 
 namespace RQFrame {
@@ -92,6 +93,12 @@ void SceneObjectUtils::MeasureSimulatTransform(Handle<Camera> lookCamera, Handle
   measure->SetPosition(origin);
   measure->LookAt(forward, up - origin);
   measure->SetLocalScale({stretch(right), stretch(up), stretch(forward)});
+}
+
+ValueList SceneObjectUtils::ScreenPointToLocalPointInRectangle(Handle<RectTransform> transform, Vector2 screenPoint,
+                                                               Handle<Camera> camera) {
+  const auto local = RectUtility::ScreenPointToLocalPoint(*transform, screenPoint, camera);
+  return {local.has_value(), local.value_or(Vector2())};
 }
 
 Handle<SceneObject> SceneObjectUtils::PhysicsRaycast(Ray ray, float maxDistance, int layerMask) {

@@ -1,9 +1,8 @@
-#include "foundation/binding/ObjectRegistor.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
 #include "foundation/binding/Cammand.h"
+#include "foundation/binding/ObjectRegistor.h"
 #include "foundation/objects/RQObject.h"
 #include "foundation/scene/RQRegistBehaviour.h"
 #include "support/Frames.h"

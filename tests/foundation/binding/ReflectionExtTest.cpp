@@ -1,10 +1,9 @@
-#include "foundation/binding/ReflectionExt.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
 #include "foundation/binding/Cammand.h"
 #include "foundation/binding/ConverterHelper.h"
+#include "foundation/binding/ReflectionExt.h"
 
 namespace RQFrame {
 namespace {

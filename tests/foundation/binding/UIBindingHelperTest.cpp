@@ -1,9 +1,8 @@
-#include "foundation/binding/UIBindingHelper.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
 #include "base/text/Text.h"
+#include "foundation/binding/UIBindingHelper.h"
 #include "foundation/scene/DestroyListener.h"
 #include "support/LogCapture.h"
 

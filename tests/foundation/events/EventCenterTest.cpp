@@ -1,7 +1,6 @@
-#include "foundation/events/EventCenter.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/events/EventCenter.h"
 #include "foundation/events/EventManager.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"

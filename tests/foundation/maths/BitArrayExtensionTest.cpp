@@ -1,7 +1,6 @@
-#include "foundation/maths/BitArrayExtension.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/maths/BitArrayExtension.h"
 #include "support/Frames.h"
 
 namespace RQFrame {

@@ -1,8 +1,7 @@
-#include "foundation/objects/RQCallback.h"
-
 #include <gmock/gmock.h>
 
 #include "base/text/Format.h"
+#include "foundation/objects/RQCallback.h"
 #include "support/LogCapture.h"
 
 namespace RQFrame {

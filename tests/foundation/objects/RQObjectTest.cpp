@@ -1,9 +1,8 @@
-#include "foundation/objects/RQObject.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Delegate.h"
 #include "base/text/Format.h"
+#include "foundation/objects/RQObject.h"
 #include "foundation/objects/ReleaseList.h"
 
 namespace RQFrame {

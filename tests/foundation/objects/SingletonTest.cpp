@@ -1,11 +1,10 @@
-#include "foundation/objects/Singleton.h"
-
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <latch>
 #include <thread>
 
+#include "foundation/objects/Singleton.h"
 #include "support/LogCapture.h"
 
 namespace RQFrame {

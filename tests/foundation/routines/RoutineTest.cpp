@@ -1,9 +1,8 @@
-#include "foundation/routines/Routine.h"
-
 #include <gmock/gmock.h>
 
 #include "base/ScopeExit.h"
 #include "foundation/routines/EngineRoutine.h"
+#include "foundation/routines/Routine.h"
 #include "support/Frames.h"
 
 namespace RQFrame {

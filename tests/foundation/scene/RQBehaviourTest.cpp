@@ -1,10 +1,9 @@
-#include "foundation/scene/RQBehaviour.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
 #include "foundation/binding/BindingHelper.h"
 #include "foundation/objects/RQObject.h"
+#include "foundation/scene/RQBehaviour.h"
 #include "support/Frames.h"
 
 namespace RQFrame {

@@ -1,10 +1,9 @@
-#include "foundation/scene/SceneObjectExtension.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Module.h"
 #include "base/reflection/Register.h"
 #include "foundation/scene/RQBehaviourClassTool.h"
+#include "foundation/scene/SceneObjectExtension.h"
 #include "foundation/scene/ScriptBehaviourBinder.h"
 #include "support/Content.h"
 #include "support/LogCapture.h"
@@ -39,8 +38,8 @@ TEST(SceneObjectExtension, EachFormHasItsOwnRuleForInit) {
 
 TEST(ScriptBehaviourBinder, AttachesItsScriptOnceAtCreationOrWhenItIsAskedFor) {
   const auto make = [](std::string active) {
-    return InstantiateJson(R"({"active": )" + active + R"(, "components": [
-        {"class": "RQFrame.ScriptBehaviourBinder", "scriptName": "CounterBehaviour"}]})");
+    return InstantiateJson(R"({"active": )" + active +
+                           R"(, "ScriptBehaviourBinder": {"scriptName": "CounterBehaviour"}})");
   };
   const auto created = make("true");
   EXPECT_TRUE(created->GetComponent<CountsInits>());

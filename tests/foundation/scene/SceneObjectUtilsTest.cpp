@@ -1,5 +1,3 @@
-#include "foundation/scene/SceneObjectUtils.h"
-
 #include <gmock/gmock.h>
 
 #include "base/reflection/Type.h"
@@ -7,6 +5,7 @@
 #include "engine/graphics/drawing/Camera.h"
 #include "engine/physics/Physics.h"
 #include "foundation/scene/DestroyListener.h"
+#include "foundation/scene/SceneObjectUtils.h"
 #include "foundation/scene/TransformExtension.h"
 #include "support/Frames.h"
 #include "support/Near.h"
@@ -81,6 +80,15 @@ TEST(SceneObjectUtils, MapsFromAnOrthographicViewIntoAPerspectiveOne) {
   EXPECT_TRUE(Near(measure->Position(), {0, 0, 2}));
   EXPECT_TRUE(Near(measure->LocalScale(), {0.5f, 0.5f, 1}, 0.02f));
   EXPECT_TRUE(Near(measure->Forward(), {0, 0, 1}, 0.02f));
+}
+
+TEST(SceneObjectUtils, AScreenPointComesBackWithWhetherItHitThePlane) {
+  const auto rectangle = SceneObject::CreateRect("panel")->GetRectTransform();
+  rectangle->SetPosition({100, 50, -5});
+  EXPECT_THAT(SceneObjectUtils::ScreenPointToLocalPointInRectangle(rectangle, {110, 70}, nullptr),
+              ElementsAre(Value(true), Value(Vector2{10, 20})));
+  EXPECT_EQ(SceneObjectUtils::ScreenPointToLocalPointInRectangle(rectangle, {110, 70}, Spawn<Camera>())[0],
+            Value(false));
 }
 
 TEST(SceneObjectUtils, ARayHitsWithinItsReachAndLayers) {

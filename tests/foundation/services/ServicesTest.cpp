@@ -1,9 +1,8 @@
-#include "foundation/services/Services.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/events/EventManager.h"
 #include "foundation/routines/Routine.h"
+#include "foundation/services/Services.h"
 #include "foundation/time/CustomTimeManager.h"
 #include "foundation/time/Timer.h"
 #include "support/TestSystem.h"

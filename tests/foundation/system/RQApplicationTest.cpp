@@ -1,10 +1,9 @@
-#include "foundation/system/RQApplication.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "foundation/system/RQApplication.h"
 #include "platform/http/Network.h"
 #include "support/LogCapture.h"
 #include "support/TestSystem.h"

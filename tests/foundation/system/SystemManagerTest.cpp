@@ -1,5 +1,3 @@
-#include "foundation/system/SystemManager.h"
-
 #include <gmock/gmock.h>
 
 #include <numeric>
@@ -10,6 +8,7 @@
 #include "engine/bundles/UnusedAssets.h"
 #include "engine/graphics/drawing/Camera.h"
 #include "engine/input/InputSource.h"
+#include "foundation/system/SystemManager.h"
 #include "support/LogCapture.h"
 #include "support/TestSystem.h"
 

@@ -1,7 +1,6 @@
-#include "foundation/system/TaskQueue.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/system/TaskQueue.h"
 #include "support/Frames.h"
 
 namespace RQFrame {

@@ -1,7 +1,6 @@
-#include "foundation/time/CustomTimeManager.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/time/CustomTimeManager.h"
 #include "support/Frames.h"
 
 namespace RQFrame {

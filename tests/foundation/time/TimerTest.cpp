@@ -1,7 +1,6 @@
-#include "foundation/time/Timer.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/time/Timer.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
