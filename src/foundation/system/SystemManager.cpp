@@ -5,18 +5,17 @@
 #include <atomic>
 
 #include "base/ProcessWide.h"
-#include "base/ScopeExit.h"
 #include "base/reflection/Register.h"
 #include "base/time/WallClock.h"
 #include "engine/app/Application.h"
 #include "engine/bundles/UnusedAssets.h"
-#include "engine/graphics/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "foundation/log/Log.h"
 #include "foundation/objects/RQCallback.h"
 #include "foundation/routines/EngineRoutine.h"
 #include "foundation/system/RQApplication.h"
+#include "foundation/system/ResolutionSwitch.h"
 
 namespace RQFrame {
 namespace {
@@ -38,12 +37,6 @@ Steps DelayAction(int32_t frames, float seconds, Action action) {
   for (; frames > 0; --frames) co_yield nullptr;
   if (seconds > 0.0f) co_yield WaitForSeconds(seconds);
   action();
-}
-
-void SetEnabledOf(const std::vector<Handle<Camera>>& cameras, bool enabled) {
-  for (const auto& camera : cameras) {
-    if (camera) camera->SetEnabled(enabled);
-  }
 }
 
 TimeSpan LocalTimeSince1970() { return WallClock::Now() - DateTime::UnixEpoch(); }
@@ -150,14 +143,7 @@ Steps SystemManager::DoSetResolution(int32_t width) {
   const Resolution target = LoweredResolution(width);
   Log::InfoToFile(Format("[SystemManager] DoSetResolution: {0}x{1} currentResolution:{2}x{3}", target.Width,
                          target.Height, Screen::Width(), Screen::Height()));
-  co_yield WaitForEndOfFrame();
-
-  // No camera draws in the frame in which the surface changes.
-  const auto cameras = Camera::AllEnabled();
-  const ScopeExit restore([&] { SetEnabledOf(cameras, true); });
-  SetEnabledOf(cameras, false);
-  Screen::SetResolution(target.Width, target.Height, true);
-  co_yield WaitForEndOfFrame();
+  co_yield SwitchResolution(target);
 }
 
 Resolution SystemManager::LoweredResolution(int32_t width) const {
