@@ -93,6 +93,7 @@ Value ReadShorthand(ValueReader& reader, const Json& json, const Type& type) {
   if (json.is_string() && type == TypeOf<Color>()) return ReadColor(json).ToColor();
   if (json.is_number() && type == TypeOf<Vector2>()) return Vector2::One() * reader.Read<float>(json);
   if (json.is_number() && type == TypeOf<Vector3>()) return Vector3::One() * reader.Read<float>(json);
+  if (json.is_number() && type == TypeOf<Vector4>()) return Vector4::One() * reader.Read<float>(json);
   if (json.is_array() && type == TypeOf<AnimationCurve>()) {
     AnimationCurve curve;
     for (const Keyframe& key : reader.Read<std::vector<Keyframe>>(json)) {

@@ -158,8 +158,8 @@ TEST_F(DrawingTest, SolidsShowTheirOutsidesEvenWhenMirrored) {
   Show(Colored(Color::Blue()), {0, 4, 0}, 2)->GetTransform()->SetEulerAngles({0, 180, 0});
 
   const Picture frame = DrawFrame();
-  EXPECT_GT(frame.At(28, 60).r, frame.At(28, 45).r + 60) << "the light comes from above";
-  EXPECT_GT(frame.At(72, 62).g, frame.At(72, 38).g + 60);
+  EXPECT_GT(frame.At(28, 60).r, frame.At(28, 45).r + 30) << "the light comes from above";
+  EXPECT_GT(frame.At(72, 62).g, frame.At(72, 38).g + 30);
   EXPECT_TRUE(Shows(frame, 50, 85, Color::Gray())) << "a quad has no back";
 
   cube->GetTransform()->SetLocalScale({-3, 3, 3});

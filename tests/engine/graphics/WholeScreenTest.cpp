@@ -14,8 +14,10 @@ const Files kArt = {
     {"Panel.shapes", R"({"Size": 48, "Border": 20,
                          "Shapes": [{"Radius": 16, "Fill": "#204080", "Outline": "#ffff00", "OutlineWidth": 3}]})"},
     {"Disc.shapes", R"({"Size": 80, "Shapes": [{"Kind": "Ellipse"}]})"},
-    {"Tick.shapes", R"({"Size": 64, "Shapes": [{"Kind": "Line", "Points": [[14, 32], [28, 18], [50, 46]], "Radius": 4}]})"},
-    {"Face.shapes", R"({"Size": 64, "Shapes": [{}, {"Kind": "Ellipse", "Area": [22, 22, 20, 20], "Fill": "#ff0000"}]})"},
+    {"Tick.shapes",
+     R"({"Size": 64, "Shapes": [{"Kind": "Line", "Points": [[14, 32], [28, 18], [50, 46]], "Radius": 4}]})"},
+    {"Face.shapes",
+     R"({"Size": 64, "Shapes": [{}, {"Kind": "Ellipse", "Area": [22, 22, 20, 20], "Fill": "#ff0000"}]})"},
     {"Die.json", R"({"class": "Material", "Shader": "@engine/Shaders/Lit", "Properties": {"_MainTex": "@Face"}})"},
 };
 

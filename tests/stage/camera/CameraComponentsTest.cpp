@@ -50,7 +50,8 @@ TEST(CameraShakeTest, DisablingPutsAnotherTargetBack) {
 
 TEST(CameraShakeTest, AProxyShakesTheMainCameraAfterItsDelay) {
   const auto shake = NewShakingCamera();
-  InstantiateJson(R"({"RQCameraEffectsProxy": {"shakeDelay": 0.5, "shakeTime": 1, "shakeAmount": 4, "decreaseFactor": 2}})");
+  InstantiateJson(
+      R"({"RQCameraEffectsProxy": {"shakeDelay": 0.5, "shakeTime": 1, "shakeAmount": 4, "decreaseFactor": 2}})");
   RunSeconds(0.4);
   EXPECT_FALSE(shake->Enabled());
   RunSeconds(0.3);

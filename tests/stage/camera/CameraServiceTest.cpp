@@ -158,7 +158,8 @@ TEST_F(CameraServiceTest, AListenerMayChainTheNextFocus) {
 TEST_F(CameraServiceTest, ATemplatesFocusStartsByItselfOnlyWithATargetAndParameters) {
   const auto rig_with = [](const std::string& members) {
     return InstantiateJson(R"({"children": {"Hero": {"position": [4, 0, 0]}, "Rig": {"position": [0, 5, -10],
-                               "children": {"Eye": {"Camera": {}}}, "RQCamTargetFocusNoDir": )" + members + "}}}")
+                               "children": {"Eye": {"Camera": {}}}, "RQCamTargetFocusNoDir": )" +
+                           members + "}}}")
         ->GetTransform()
         ->Find("Rig");
   };

@@ -37,8 +37,8 @@ TEST(DeviceAssessmentTest, TheWeakestFactDecidesTheTier) {
 
 TEST(DeviceAssessmentTest, TheTableSkipsBadLinesAndIsSearchedInOrder) {
   const LogCapture log;
-  DeviceAssessment::SetDevicesInfoProvider(New<RQDevicesInfoProvider>(
-      "Acme|G7|unread\t2\r\n\r\na|b\t1\tmore\nc|d\thigh\nPlain\t1\nAcme|G\t1"));
+  DeviceAssessment::SetDevicesInfoProvider(
+      New<RQDevicesInfoProvider>("Acme|G7|unread\t2\r\n\r\na|b\t1\tmore\nc|d\thigh\nPlain\t1\nAcme|G\t1"));
   EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("LoadStaticData parser error:a|b\t1\tmore"),
                                                 HasSubstr("LoadStaticData parser level error:c|d\thigh"),
                                                 HasSubstr("LoadStaticData parser nameAndVersion error:Plain\t1"),

@@ -31,8 +31,8 @@ constexpr char kLit[] = R"(
 uniform vec3 _LightDirection;
 uniform float _Ambient;
 uniform float _Gloss;
-#pragma default _LightDirection 0.35 -0.8 0.5
-#pragma default _Ambient 0.45
+#pragma default _LightDirection 0.3 -0.7 0.65
+#pragma default _Ambient 0.55
 #pragma default _Gloss 0.2
 
 vec4 Fragment() {
