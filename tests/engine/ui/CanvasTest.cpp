@@ -7,18 +7,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "support/Content.h"
-#include "support/Frames.h"
+#include "support/Gestures.h"
 #include "support/Pixels.h"
 
 namespace Engine {
 namespace {
 
 using namespace Testing;
-
-template <class T>
-Handle<T> At(Handle<SceneObject> root, std::string_view path) {
-  return root->GetTransform()->Find(path)->GetComponent<T>();
-}
 
 size_t CountDraws() {
   std::vector<DrawGroup> groups;
