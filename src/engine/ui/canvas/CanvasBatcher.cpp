@@ -73,7 +73,7 @@ void CanvasBatcher::Inherit(const SceneObject& object, Context& context) {
     context.Alpha = group->Alpha() * (group->IgnoreParentGroups ? 1.0f : context.Alpha);
   }
   if (FindRunning<RectMask>(object)) {
-    const Rect area = RectUtility::EnclosingRect(*object.GetRectTransform(), world_to_root_);
+    const Rect area = RectUtility::EnclosingRect(*object.GetRectTransform(), *root_->GetTransform());
     context.Clip = context.Clip ? Rect::Intersection(*context.Clip, area) : area;
   }
 }

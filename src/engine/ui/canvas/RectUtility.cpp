@@ -3,6 +3,18 @@
 #include "engine/math/Plane.h"
 
 namespace Engine {
+namespace {
+
+Matrix4x4 Between(const Transform& from, const Transform& to) {
+  Matrix4x4 matrix;
+  for (const Transform* node = &from; node; node = node->Parent().Get()) {
+    if (node == &to) return matrix;
+    matrix = Matrix4x4::TRS(node->LocalPosition(), node->LocalRotation(), node->LocalScale()) * matrix;
+  }
+  return to.WorldToLocal() * matrix;
+}
+
+}  // namespace
 
 Vector2 RectUtility::WorldToScreenPoint(Handle<Camera> camera, Vector3 world) {
   return (camera ? camera->WorldToScreenPoint(world) : world).XY();
@@ -41,11 +53,12 @@ bool RectUtility::ContainsScreenPoint(const RectTransform& rect, Vector2 screen_
   return local && rect.GetRect().Contains(*local);
 }
 
-Rect RectUtility::EnclosingRect(const RectTransform& rect, const Matrix4x4& world_to_other) {
+Rect RectUtility::EnclosingRect(const RectTransform& rect, const Transform& other) {
+  const Matrix4x4 to_other = Between(rect, other);
   Vector2 min = Vector2::One() * kInfinity;
   Vector2 max = -min;
-  for (const Vector3 corner : rect.WorldCorners()) {
-    const Vector2 point = world_to_other.MultiplyPoint(corner).XY();
+  for (const Vector3 corner : rect.LocalCorners()) {
+    const Vector2 point = to_other.MultiplyPoint(corner).XY();
     min = Vector2::Min(min, point);
     max = Vector2::Max(max, point);
   }

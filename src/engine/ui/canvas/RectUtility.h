@@ -22,8 +22,9 @@ struct RectUtility {
                                                         Handle<Camera> camera);
   static bool ContainsScreenPoint(const RectTransform& rect, Vector2 screen_point, Handle<Camera> camera);
 
-  /// The least upright rectangle that holds `rect` in another node's space.
-  static Rect EnclosingRect(const RectTransform& rect, const Matrix4x4& world_to_other);
+  /// The least upright rectangle that holds `rect` in another node's space. For a node above `rect` the answer does
+  /// not depend on where that node is, nor on its scale, be it 0.
+  static Rect EnclosingRect(const RectTransform& rect, const Transform& other);
 
   /// Anchors the rectangle to an edge of its parent, `inset` away from it, with `size` along that axis.
   static void SetInsetAndSize(RectTransform& rect, Edge edge, float inset, float size);

@@ -21,6 +21,10 @@ void VertexSet::AddQuad(std::span<const Vertex, 4> corners) {
   mesh_.Indices.insert(mesh_.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
+void VertexSet::AddQuads(std::span<const Vertex> corners) {
+  for (; corners.size() >= 4; corners = corners.subspan(4)) AddQuad(corners.first<4>());
+}
+
 void VertexSet::AddQuad(Rect area, Color32 color, Rect uv) {
   AddQuad(std::array<Vertex, 4>{{{{area.x, area.y}, color, {uv.x, uv.y}},
                                  {{area.x, area.YMax()}, color, {uv.x, uv.YMax()}},

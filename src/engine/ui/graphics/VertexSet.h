@@ -22,6 +22,8 @@ class VertexSet {
   void AddTriangle(int first, int second, int third);
   /// Four corners, clockwise, as the triangles 0-1-2 and 2-3-0.
   void AddQuad(std::span<const Vertex, 4> corners);
+  /// The same for each four vertices.
+  void AddQuads(std::span<const Vertex> corners);
   /// Bottom left, top left, top right, bottom right.
   void AddQuad(Rect area, Color32 color, Rect uv = {0, 0, 1, 1});
 

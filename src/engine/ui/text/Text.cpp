@@ -61,7 +61,7 @@ void Text::FillMesh(VertexSet& mesh) {
   ProcessWide<AtlasWatch>();
   const TextSettings settings = GenerationSettings();
   generator_.Populate(DisplayedText(), settings);
-  for (auto quads = generator_.Quads(); !quads.empty(); quads = quads.subspan(4)) mesh.AddQuad(quads.first<4>());
+  mesh.AddQuads(generator_.Quads());
   for (Vertex& vertex : mesh.Vertices()) vertex.Position /= settings.ScaleFactor;
 }
 
