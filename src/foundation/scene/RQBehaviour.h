@@ -7,6 +7,12 @@
 #include "foundation/objects/ReleaseList.h"
 #include "foundation/scene/Initable.h"
 
+namespace RQAction {
+class CCAction;
+class CCNode;
+class CCNodeRGBA;
+}  // namespace RQAction
+
 namespace RQFrame {
 
 /// The base of the framework's and the game's components. It adds a one-time initialisation that fills the members
@@ -25,6 +31,14 @@ class RQBehaviour : public Component, public IReleaseList, public Initable {
   virtual void AddDestroyCall(Action action) { destroy_calls_.Add(std::move(action)); }
   /// Runs the destroy callbacks in order of addition, and forgets them.
   virtual void OnDestroyCall();
+
+  /// Runs an action on `object` through a new node, which is disposed with the component at the latest. Unless
+  /// `is_loop` is set the action must be a finite-time one, and the node is disposed as soon as that has finished.
+  std::shared_ptr<RQAction::CCNode> RunAction(Handle<SceneObject> object, std::shared_ptr<RQAction::CCAction> action,
+                                              bool is_loop = false);
+  /// The same with a node that can be faded and tinted.
+  std::shared_ptr<RQAction::CCNodeRGBA> RunActionRGBA(Handle<SceneObject> object,
+                                                      std::shared_ptr<RQAction::CCAction> action, bool is_loop = false);
 
   /// The object's name, with "[Not Awake]", "[false]" or "[Destroyed]" unless the component is running.
   std::string ToString() const override;
