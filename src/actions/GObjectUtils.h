@@ -4,8 +4,6 @@
 
 /// Keeps one node for each scene object that asks, until the object is destroyed. Main thread only.
 struct GObjectUtils {
-
-
   /// The object's node, made and bound on first use. When the object is destroyed the node is cleaned up and unbound.
   /// None is made for an object that is null, destroyed or on its way there.
   static std::shared_ptr<RQAction::CCNode> GetNode(Engine::Handle<Engine::SceneObject> object);

@@ -28,11 +28,13 @@ std::shared_ptr<Node> RunOnNewNode(Handle<RQBehaviour> owner, Handle<SceneObject
 
 }  // namespace
 
-std::shared_ptr<CCNode> RQBehaviour::RunAction(Handle<SceneObject> object, std::shared_ptr<CCAction> action, bool is_loop) {
+std::shared_ptr<CCNode> RQBehaviour::RunAction(Handle<SceneObject> object, std::shared_ptr<CCAction> action,
+                                               bool is_loop) {
   return RunOnNewNode<CCNode>(this, object, std::move(action), is_loop);
 }
 
-std::shared_ptr<CCNodeRGBA> RQBehaviour::RunActionRGBA(Handle<SceneObject> object, std::shared_ptr<CCAction> action, bool is_loop) {
+std::shared_ptr<CCNodeRGBA> RQBehaviour::RunActionRGBA(Handle<SceneObject> object, std::shared_ptr<CCAction> action,
+                                                       bool is_loop) {
   return RunOnNewNode<CCNodeRGBA>(this, object, std::move(action), is_loop);
 }
 

@@ -47,7 +47,9 @@ void RQScheduler::unschedule(const Value& handle) {
   std::exchange(handler->node, nullptr)->Unschedule(handler->selector);
 }
 
-void RQScheduler::nextFrame(Owner owner, Action callback) { RQActionBehaviour::AddNextCall(owner, std::move(callback)); }
+void RQScheduler::nextFrame(Owner owner, Action callback) {
+  RQActionBehaviour::AddNextCall(owner, std::move(callback));
+}
 
 void RQScheduler::late(Owner owner, Action callback) { RQActionBehaviour::AddLateCall(owner, std::move(callback)); }
 

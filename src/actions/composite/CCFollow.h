@@ -12,7 +12,8 @@ class CCFollow : public CopyableAs<CCFollow, CCAction> {
   /// Whether scrolling stops at the edges of the world.
   bool BoundarySet = false;
 
-  /// `world` is `CCRect::Zero` for a world without edges. Along an axis where it is smaller than the screen it is centred.
+  /// `world` is `CCRect::Zero` for a world without edges. Along an axis where it is smaller than the screen it is
+  /// centred.
   CCFollow(std::shared_ptr<CCNode> followed, CCRect world) { InitWithTarget(std::move(followed), world); }
 
   bool InitWithTarget(std::shared_ptr<CCNode> followed, CCRect world);

@@ -7,7 +7,8 @@ namespace RQAction {
 /// Plays an action from its end to its beginning. A copy shares the inner action, so the two cannot run at once.
 class CCReverseTime : public CopyableAs<CCReverseTime, CCActionInterval> {
  public:
-  explicit CCReverseTime(FiniteActionPointer action) : CopyableAs(Required(action).Duration), inner_(std::move(action)) {}
+  explicit CCReverseTime(FiniteActionPointer action)
+      : CopyableAs(Required(action).Duration), inner_(std::move(action)) {}
 
   void StartWithTarget(CCNode* target) override;
   void Stop() override;

@@ -28,7 +28,8 @@ Matrix Perspective(CCVector2 scale, CCVector2 shift, float near, float far) {
   if (near <= 0) throw ArgumentError("nearPlaneDistance <= 0");
   if (far <= 0) throw ArgumentError("farPlaneDistance <= 0");
   if (near >= far) throw ArgumentError("nearPlaneDistance >= farPlaneDistance");
-  return {{scale.X, 0, 0, 0}, {0, scale.Y, 0, 0}, {shift, far / (near - far), -1}, {0, 0, near * far / (near - far), 0}};
+  return {
+      {scale.X, 0, 0, 0}, {0, scale.Y, 0, 0}, {shift, far / (near - far), -1}, {0, 0, near * far / (near - far), 0}};
 }
 
 Matrix Orthographic(float width, float height, CCVector2 shift, float near, float far) {
@@ -171,7 +172,9 @@ Matrix operator*(const Matrix& first, const Matrix& second) {
 }
 
 bool Matrix::Decompose(CCVector3& scale, CCQuaternion& rotation, CCVector3& translation) const {
-  const auto signed_length = [](CCVector4 row) { return (row.X * row.Y * row.Z * row.W < 0 ? -1 : 1) * row.XYZ().Length(); };
+  const auto signed_length = [](CCVector4 row) {
+    return (row.X * row.Y * row.Z * row.W < 0 ? -1 : 1) * row.XYZ().Length();
+  };
   const auto rows = Rows();
   translation = Translation();
   scale = {signed_length(rows[0]), signed_length(rows[1]), signed_length(rows[2])};
@@ -200,7 +203,8 @@ std::string Matrix::DebugDisplayString() const {
 }
 
 float Matrix::* Matrix::Member(int64_t index) {
-  if (index < 0 || index >= std::ssize(kComponents)) throw OutOfRangeError(Format("A matrix has no element {0}", index));
+  if (index < 0 || index >= std::ssize(kComponents))
+    throw OutOfRangeError(Format("A matrix has no element {0}", index));
   return kComponents[index];
 }
 

@@ -30,7 +30,7 @@ struct Matrix : ComponentWise<Matrix> {
   constexpr Matrix(CCVector4 row1, CCVector4 row2, CCVector4 row3, CCVector4 row4) {
     auto member = kComponents.begin();
     for (const CCVector4& row : {row1, row2, row3, row4}) {
-      for (const float element : row.Components()) this->**member++ = element;
+      for (const float element : row.Components()) this->** member++ = element;
     }
   }
 

@@ -31,7 +31,8 @@ class CCAction : public Object, public ICCCopyable {
 
   CCAction() = default;
   /// The copy is not running.
-  CCAction(const CCAction& other) : Object(other), Tag(other.Tag), original_target_(other.original_target_), is_copy_(true) {}
+  CCAction(const CCAction& other)
+      : Object(other), Tag(other.Tag), original_target_(other.original_target_), is_copy_(true) {}
   CCAction& operator=(const CCAction&) = default;
 
   virtual std::shared_ptr<CCAction> Copy() const { return Cast<CCAction>(Copy(nullptr)); }
@@ -93,7 +94,8 @@ class CCAction : public Object, public ICCCopyable {
 ///
 ///     class Shake : public CopyableAs<Shake, CCActionInterval>
 ///
-/// The copy is made by `Self`'s copy constructor or, into a zone, by its assignment; the implicit ones nearly always do.
+/// The copy is made by `Self`'s copy constructor or, into a zone, by its assignment; the implicit ones nearly always
+/// do.
 template <class Self, class Base>
 class CopyableAs : public Base {
  public:

@@ -40,7 +40,8 @@ void CCBezierTo::StartWithTarget(CCNode* target) {
 
 namespace RQFrame {
 
-std::shared_ptr<RQAction::CCBezierTo> SceneObjectUtils::createCCBezierTo(float duration, std::span<const float> numbers) {
+std::shared_ptr<RQAction::CCBezierTo> SceneObjectUtils::createCCBezierTo(float duration,
+                                                                         std::span<const float> numbers) {
   if (numbers.size() < 6) throw OutOfRangeError("A Bezier curve takes six numbers");
   const auto point = [numbers](size_t index) { return RQAction::CCPoint(numbers[2 * index], numbers[2 * index + 1]); };
   return New<RQAction::CCBezierTo>(duration, point(0), point(1), point(2));

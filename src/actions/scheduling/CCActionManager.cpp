@@ -26,7 +26,8 @@ void CCActionManager::RemoveAction(const CCAction* action) {
 }
 
 void CCActionManager::RemoveActionByTag(int tag, const CCNode* target) {
-  table_.RemoveFirst(target, [&](const CCAction& action) { return action.Tag == tag && action.OriginalTarget() == target; });
+  table_.RemoveFirst(target,
+                     [&](const CCAction& action) { return action.Tag == tag && action.OriginalTarget() == target; });
 }
 
 std::shared_ptr<CCAction> CCActionManager::GetActionByTag(int tag, const CCNode* target) const {

@@ -92,7 +92,8 @@ class TargetTable {
     if (current_) Retire(*current_, current_->slots_[current_slot_]);
   }
 
-  /// Visits the items of each target that was here when the pass began, and those that it gets until the pass leaves it.
+  /// Visits the items of each target that was here when the pass began, and those that it gets until the pass leaves
+  /// it.
   void Pass(auto visit) {
     if (in_pass_) throw InvalidOperationError("An update was started from inside itself");
     in_pass_ = true;
@@ -138,7 +139,8 @@ class TargetTable {
     untidy_.clear();
 
     // Sweeping only when half the entries are dead keeps a removal at constant cost on average.
-    if (index_.size() * 2 <= entries_.size()) std::erase_if(entries_, [](const auto& entry) { return !entry->target_; });
+    if (index_.size() * 2 <= entries_.size())
+      std::erase_if(entries_, [](const auto& entry) { return !entry->target_; });
 
     // Last, and one at a time, because a destructor may call back into the table.
     while (!retired_.empty()) {

@@ -30,7 +30,9 @@ class CCColor {
   constexpr explicit CCColor(CCVector4 rgba) : CCColor(rgba.X, rgba.Y, rgba.Z, rgba.W) {}
 
   /// Multiply the colour by its alpha.
-  static constexpr CCColor FromNonPremultiplied(CCVector4 rgba) { return CCColor(CCVector4(rgba.XYZ() * rgba.W, rgba.W)); }
+  static constexpr CCColor FromNonPremultiplied(CCVector4 rgba) {
+    return CCColor(CCVector4(rgba.XYZ() * rgba.W, rgba.W));
+  }
   static CCColor FromNonPremultiplied(int r, int g, int b, int alpha);
 
   /// `amount` is clamped to 0..1.

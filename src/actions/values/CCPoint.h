@@ -62,7 +62,9 @@ struct CCPoint {
   static constexpr CCPoint Project(CCPoint p, CCPoint onto) { return onto * (Dot(p, onto) / Dot(onto, onto)); }
   /// The limits may come in either order.
   static float Clamp(float value, float min_inclusive, float max_inclusive);
-  static CCPoint Clamp(CCPoint p, CCPoint from, CCPoint to) { return {Clamp(p.X, from.X, to.X), Clamp(p.Y, from.Y, to.Y)}; }
+  static CCPoint Clamp(CCPoint p, CCPoint from, CCPoint to) {
+    return {Clamp(p.X, from.X, to.X), Clamp(p.Y, from.Y, to.Y)};
+  }
 
   static constexpr CCPoint Perp(CCPoint p) { return {-p.Y, p.X}; }
   static constexpr CCPoint PerpendicularCounterClockwise(CCPoint p) { return Perp(p); }
@@ -70,7 +72,9 @@ struct CCPoint {
   /// The product as complex numbers, and the product with the conjugate of `q`.
   static constexpr CCPoint Rotate(CCPoint p, CCPoint q) { return {p.X * q.X - p.Y * q.Y, p.X * q.Y + p.Y * q.X}; }
   static constexpr CCPoint Unrotate(CCPoint p, CCPoint q) { return Rotate(p, q.InvertY()); }
-  static CCPoint RotateByAngle(CCPoint p, CCPoint pivot, float angle) { return pivot + Rotate(p - pivot, ForAngle(angle)); }
+  static CCPoint RotateByAngle(CCPoint p, CCPoint pivot, float angle) {
+    return pivot + Rotate(p - pivot, ForAngle(angle));
+  }
 
   /// Whether the lines a-b and c-d meet, at a + s * (b - a) = c + t * (d - c). Lines that coincide meet with
   /// s = t = 0; a line through only one point meets nothing.
