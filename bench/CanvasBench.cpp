@@ -27,7 +27,9 @@ class LabelBoard {
   }
 
   ~LabelBoard() {
-    const auto each = [](uint64_t total) { return benchmark::Counter(double(total), benchmark::Counter::kAvgIterations); };
+    const auto each = [](uint64_t total) {
+      return benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
+    };
     const uint64_t allocations = Bench::Allocations() - allocations_;
     const CanvasSystem::Totals work = CanvasSystem::Instance().WorkDone();
     state_.counters["allocations"] = each(allocations);

@@ -30,7 +30,7 @@ void ForEachRunning(const SceneObject& object, const std::invocable<T&> auto& vi
     if (!found) continue;
     visited = component.InstanceId();
     visit(*found);
-    index = 0;
+    index = 0;  // the transform: the search starts over behind it
   }
 }
 

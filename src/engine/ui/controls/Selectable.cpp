@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-RQ_ENUM(Transition, None, ColorTint, SpriteSwap);
+RQ_ENUM(SelectableTransition, None, ColorTint, SpriteSwap);
 
 RQ_CLASS(ColorBlock)
     .Field("Normal", &ColorBlock::Normal)
@@ -34,7 +34,7 @@ bool Selectable::IsInteractable() const {
   return IsActiveAndEnabled() && interactable_ && CanvasGroup::AllowsInteraction(GetTransform());
 }
 
-void Selectable::SetTransition(Transition transition) {
+void Selectable::SetTransition(SelectableTransition transition) {
   if (transition != transition_) ShowNoState();
   Change(transition_, transition);
 }
@@ -60,18 +60,18 @@ void Selectable::ShowState(Pace pace) {
     if (is_selected_) return states.Selected;
     return is_hovered_ ? states.Highlighted : normal;
   };
-  if (transition_ == Transition::ColorTint) {
+  if (transition_ == SelectableTransition::ColorTint) {
     const Color color = choose(colors_, colors_.Normal);
     Tint((color * colors_.Multiplier).WithAlpha(color.a), pace);
-  } else if (transition_ == Transition::SpriteSwap && GetImage()) {
+  } else if (transition_ == SelectableTransition::SpriteSwap && GetImage()) {
     const std::shared_ptr<Sprite> own;
     GetImage()->SetOverrideSprite(choose(sprites_, own));
   }
 }
 
 void Selectable::ShowNoState() {
-  if (transition_ == Transition::ColorTint && target_) Tint(Color::White(), Pace::AtOnce);
-  if (transition_ == Transition::SpriteSwap && GetImage()) GetImage()->SetOverrideSprite(nullptr);
+  if (transition_ == SelectableTransition::ColorTint && target_) Tint(Color::White(), Pace::AtOnce);
+  if (transition_ == SelectableTransition::SpriteSwap && GetImage()) GetImage()->SetOverrideSprite(nullptr);
 }
 
 void Selectable::Tint(Color color, Pace pace) {

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// How a control shows its state on its target graphic.
-enum class Transition { None, ColorTint, SpriteSwap };
+enum class SelectableTransition { None, ColorTint, SpriteSwap };
 
 /// The tint of each state.
 struct ColorBlock {
@@ -55,8 +55,8 @@ class Selectable : public Component,
   /// The target graphic, when it is an image.
   Handle<Image> GetImage() const { return target_.As<Image>(); }
 
-  Transition GetTransition() const { return transition_; }
-  void SetTransition(Transition transition);
+  SelectableTransition GetTransition() const { return transition_; }
+  void SetTransition(SelectableTransition transition);
   const ColorBlock& Colors() const { return colors_; }
   void SetColors(const ColorBlock& colors) { Change(colors_, colors); }
   const SpriteState& GetSpriteState() const { return sprites_; }
@@ -94,7 +94,7 @@ class Selectable : public Component,
   Steps Fade(Color from, Color to);
 
   Handle<Graphic> target_;
-  Transition transition_ = Transition::ColorTint;
+  SelectableTransition transition_ = SelectableTransition::ColorTint;
   ColorBlock colors_;
   SpriteState sprites_;
   RoutineHandle fade_;

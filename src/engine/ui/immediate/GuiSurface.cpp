@@ -32,6 +32,12 @@ bool GuiSurface::Claim(Rect area) {
   return pressed_ == area;
 }
 
+void GuiSurface::Add(Box box) {
+  // This puts the glyphs into the atlas now, so that it does not grow under what has been collected for drawing.
+  TextGenerator::Measure(box.Label, {.FontSize = box.Style.FontSize, .RichText = false});
+  boxes_.push_back(std::move(box));
+}
+
 void GuiSurface::RunPass() {
   std::erase_if(components_, [](const auto& component) { return !component; });
   boxes_.clear();

@@ -35,7 +35,7 @@ class GuiSurface final : public IDrawSource {
 
   /// Whether the last press belongs to the control with this area. Of several under it, the first to ask gets it.
   bool Claim(Rect area);
-  void Add(Box box) { boxes_.push_back(std::move(box)); }
+  void Add(Box box);
 
   void CollectGroups(const Camera* camera, std::vector<DrawGroup>& groups) override;
 
