@@ -109,6 +109,9 @@ std::vector<std::string> ListFolders(const fs::path& folder, Depth depth) { retu
 void ThrowFileError(std::string_view verb, const fs::path& path, std::error_code reason) {
   const std::string message = "Could not " + std::string(verb) + " " + path.string() + ": " + reason.message();
   if (reason == std::errc::no_such_file_or_directory) throw FileNotFoundError(message);
+  if (reason == std::errc::no_space_on_device || reason == std::errc::file_too_large || reason.value() == EDQUOT) {
+    throw DiskFullError(message);
+  }
   throw IOError(message);
 }
 

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/Errors.h"
 #include "base/time/DateTime.h"
 
 // Whole files and folders. Failures are `IOError`s (`FileNotFoundError` for what is missing) that name the path.
 // To write a file, see ReplacingFile.h.
 
 namespace Engine {
+
+/// The disk, the user's share of it or the allowed size of a file has run out.
+RQ_DECLARE_ERROR(DiskFullError, IOError);
 
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);

@@ -33,6 +33,9 @@ using HttpAnswerCallback = Delegate<void(const std::optional<std::string>& text)
 /// The value is JSON's null after a failure.
 using HttpJsonCallback = Delegate<void(const Json& value)>;
 
+/// Counts are in bytes, the speed in KiB per second.
+using HttpProgressCallback = Delegate<void(int32_t downloaded_count, int32_t total_size, int32_t speed)>;
+
 /// Gets the request's error text, or the message of an exception that another of its callbacks threw.
 using HttpErrorCallback = Delegate<void(const std::optional<std::string>& error)>;
 

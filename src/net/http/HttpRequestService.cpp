@@ -104,8 +104,7 @@ Steps HttpRequestService::SimulateWaitForNetworkLatency(int min_delay, int max_d
 }
 
 int64_t HttpRequestService::getContentLengthFromResponseHeader(const HttpRequest& request) {
-  const int64_t total = TotalSizeInRange(request.GetResponseHeader("Content-Range"));
-  return total > 0 ? total : request.ResponseHeaders().ContentLength().value_or(0);
+  return StatedFileSize(request.ResponseHeaders()).value_or(0);
 }
 
 bool HttpRequestService::handleDownloadEnd(const std::string& dest_path, const std::optional<std::string>& cfg_path,
@@ -129,6 +128,11 @@ int64_t TotalSizeInRange(const std::optional<std::string>& content_range) {
     Log::Exception(error, "rangeStr:" + *content_range);
     return -1;
   }
+}
+
+std::optional<int64_t> StatedFileSize(const HttpHeaders& headers) {
+  const int64_t total = TotalSizeInRange(headers.Find("Content-Range"));
+  return total > 0 ? total : headers.ContentLength();
 }
 
 }  // namespace RQFrame

@@ -17,6 +17,8 @@ class Texture2D;
 
 namespace RQFrame {
 
+class DownFlagment;
+class FlagmentManager;
 struct RequestKind;
 
 /// The encodings of sound that a request may name. The engine decodes WAV, and tries that for `Unknown`.
@@ -34,6 +36,7 @@ enum class AudioType { Unknown, Wav, Mpeg, OggVorbis };
 class HttpRequestService {
  public:
   static constexpr int DefaultTimeOut = 30;
+  static constexpr int FileTimeOut = 300;
   /// Every time-out is brought between these.
   static inline int MinTimeOut = 20;
   static inline int MaxTimeOut = 3600;
@@ -137,6 +140,49 @@ class HttpRequestService {
                                    HttpHeaderCallback get_response_header = {},
                                    HttpHeaderCallback set_request_header = {}, int proxy_index = 0);
 
+  // Downloads to a file, defined in download/routines. `callback` runs once the whole file is at `save_path`; until
+  // then an older file stays there, unless `is_same_name_download` has it written in place.
+
+  /// With one request, which goes on from what an earlier call left.
+  static void HttpGetRequestFile(std::string url, std::string save_path, Action callback, int retry_times = 2,
+                                 HttpErrorCallback errorcall = {}, Handle<Component> behaviour = {},
+                                 int time_out = FileTimeOut, HttpHeaderCallback get_response_header = {},
+                                 HttpHeaderCallback set_request_header = {}, bool is_same_name_download = false);
+
+  /// In `max_routine` fragments at once, with the resume files of `HttpDownloadService`. A `total_size` of 0 or less is
+  /// first asked of the server. `progress_callback` runs every `fre_callback` scaled seconds.
+  static void HttpGetRequestFileMultiRoutine(std::string url, std::string save_path, int32_t total_size,
+                                             Action callback, HttpProgressCallback progress_callback = {},
+                                             int retry_times = 2, HttpErrorCallback errorcall = {},
+                                             Handle<Component> behaviour = {}, int time_out = FileTimeOut,
+                                             HttpHeaderCallback get_response_header = {},
+                                             HttpHeaderCallback set_request_header = {}, float fre_callback = 0.5f,
+                                             int max_routine = 5, bool is_same_name_download = false);
+  /// The same for a size that is known, and may be 0.
+  static void HttpGetRequestBigFileImp(std::string url, std::string save_path, int32_t total_size, Action callback,
+                                       HttpProgressCallback progress_callback = {}, int retry_times = 2,
+                                       HttpErrorCallback errorcall = {}, Handle<Component> behaviour = {},
+                                       int time_out = FileTimeOut, HttpHeaderCallback get_response_header = {},
+                                       HttpHeaderCallback set_request_header = {}, float fre_callback = 0.5f,
+                                       int max_routine = 5, bool is_same_name_download = false);
+  /// The table of such a download: that of its resume record, or a fresh one. Throws `IOError`.
+  static std::shared_ptr<FlagmentManager> createFlagmentManager(const std::string& file_url,
+                                                                const std::string& temp_path,
+                                                                const std::string& cfg_path, int32_t id_hash,
+                                                                int32_t total_size, int max_routine);
+  /// The rest of one fragment, into the shared file `save_path`. A short answer succeeds and leaves it incomplete.
+  static void HttpGetRequestRangFile(std::string url, std::string save_path, std::shared_ptr<DownFlagment> flagment,
+                                     Action callback, int retry_times = 2, HttpErrorCallback errorcall = {},
+                                     Handle<Component> behaviour = {}, int time_out = FileTimeOut,
+                                     HttpHeaderCallback get_response_header = {},
+                                     HttpHeaderCallback set_request_header = {});
+
+  /// A file's size by a HEAD request; 0 when the server states none.
+  static void HttpGetRequestContentLength(std::string url, Delegate<void(int64_t size)> callback, int retry_times = 2,
+                                          HttpErrorCallback errorcall = {}, Handle<Component> behaviour = {},
+                                          int time_out = DefaultTimeOut, HttpHeaderCallback get_response_header = {},
+                                          HttpHeaderCallback set_request_header = {});
+
   /// False for a code from 200 to 399 without an error result. A host name that did not resolve also clears the
   /// cookies and raises `Index_User_Agent`.
   static bool isError(const HttpRequest& request);
@@ -169,5 +215,7 @@ Handle<Component> RequestHost(Handle<Component> behaviour);
 
 /// The number behind the last "/" of a "Content-Range" value; -1, logged if it is no number, when there is none.
 int64_t TotalSizeInRange(const std::optional<std::string>& content_range);
+/// The size of the whole file by an answer's headers: that total, else "Content-Length".
+std::optional<int64_t> StatedFileSize(const HttpHeaders& headers);
 
 }  // namespace RQFrame

@@ -62,6 +62,8 @@ class HttpRequest : public Operation {
   std::shared_ptr<HttpRequest> Send();
   /// Ends a running request with a connection error.
   void Abort();
+  /// For a download handler that has all it wants: ends the request as a success, without the rest of the body.
+  void StopReceiving() { End(RequestResult::Success, std::nullopt); }
   /// Aborts the request and lets go of its handlers. Its code, result and headers stay readable.
   void Dispose();
 

@@ -1,0 +1,48 @@
+#include "download/DownloadAttempt.h"
+
+#include "engine/loop/Time.h"
+#include "foundation/log/Log.h"
+
+namespace RQFrame {
+
+DownloadAttempt::DownloadAttempt(DownloadOrder order)
+    : Order(std::move(order)),
+      Files(ResumeFiles::For(Order.Url, Order.DestPath)),
+      StartTime(Time::RealNow()),
+      TotalSize(Order.TotalSize) {}
+
+std::shared_ptr<FlagmentManager> DownloadAttempt::Table() const {
+  const std::scoped_lock lock(mutex_);
+  return table_;
+}
+
+bool DownloadAttempt::Begin(std::shared_ptr<FlagmentManager> table) {
+  const std::scoped_lock lock(mutex_);
+  if (is_closed_) return false;
+  table_ = std::move(table);
+  if (Order.Listener) {
+    Log::Try([&] { Order.Listener->notifyDownloadStart(table_->getDownloadedCount(), TotalSize, "开始下载"); });
+  }
+  return !is_closed_;
+}
+
+void DownloadAttempt::Tick() {
+  const std::scoped_lock lock(mutex_);
+  if (is_closed_ || !table_) return;
+  Files.Save(*table_);
+  const int32_t speed = table_->getNetworkSpeed();
+  if (Order.Listener)
+    Order.Listener->notifyDownloadProgress(table_->getDownloadedCount(), table_->getTotalSize(), speed);
+}
+
+bool DownloadAttempt::Close() {
+  const std::scoped_lock lock(mutex_);
+  if (is_closed_.exchange(true)) return false;
+  if (table_) {
+    table_->Close();
+    Files.Save(*table_);
+  }
+  return true;
+}
+
+}  // namespace RQFrame
