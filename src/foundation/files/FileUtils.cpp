@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/JsonAccess.h"
 #include "base/Slice.h"
 #include "base/crypto/Crc32.h"
 #include "base/crypto/Encodings.h"
@@ -66,14 +67,6 @@ std::string ReadIoneText(const std::string& path) {
   std::u16string text;
   for (int character; (character = reader.Read()) >= 0;) text += static_cast<char16_t>(character);
   return ToUtf8(text);
-}
-
-Json ParseFile(const std::string& text, const std::string& path) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& error) {
-    throw FormatError(path + " is not JSON: " + error.what());
-  }
 }
 
 }  // namespace
@@ -163,9 +156,9 @@ bool FileUtils::WriteAllBytes(const std::string& path, ByteView data) {
 
 Json FileUtils::GetJsonFromFile(const std::string& filePath) {
   const Kind kind = Kind::Of(filePath);
-  if (!kind.Tone) return ParseFile(kind.Ione ? ReadIoneText(filePath) : FsReadAllText(filePath), filePath);
+  if (!kind.Tone) return ParseJson(kind.Ione ? ReadIoneText(filePath) : FsReadAllText(filePath));
   const std::string text = ReadAllText(filePath);
-  return text.empty() ? Json() : ParseFile(text, filePath);
+  return text.empty() ? Json() : ParseJson(text);
 }
 
 uint32_t FileUtils::getCRC(const std::string& path) {
