@@ -15,12 +15,15 @@
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
 #include "base/text/Utf16.h"
+#include "engine/app/Application.h"
 #include "foundation/files/CRC.h"
 #include "foundation/files/DefinitionCfg.h"
 #include "foundation/files/IoneStreamReader.h"
 #include "foundation/files/RQUtil.h"
 #include "foundation/log/Log.h"
+#include "foundation/system/Native.h"
 #include "foundation/text/ByteHelper.h"
+#include "platform/java/JavaObject.h"
 
 namespace RQFrame {
 namespace {
@@ -40,10 +43,10 @@ struct Kind {
   bool IsPlain() const { return !Tone && !Hone && !Ione; }
 };
 
-bool CrcMatches(std::string_view operation, ByteView content, int64_t expected) {
+bool CrcMatches(std::string_view complaint, ByteView content, int64_t expected) {
   if (expected == 0) return true;
   const uint32_t crc = Crc32(content);
-  if (crc != expected) Log::Error(Concat("[", operation, "] ERROR verifyCrc failed:", expected, " crc:", crc));
+  if (crc != expected) Log::Error(Concat(complaint, expected, " crc:", crc));
   return crc == expected;
 }
 
@@ -81,7 +84,7 @@ std::optional<Bytes> FileUtils::ReadDataFromFile(const std::string& filePath, bo
   Bytes content = file.ReadToEnd();
   if (toneFlag) RQUtil::DecryptTone(content);
   if (int32_t seed = SEED_IONE; ioneFlag) RQUtil::DecryptIone(content, seed);
-  if (!CrcMatches("ReadDataFromFile", content, verifyCrc)) return std::nullopt;
+  if (!CrcMatches("[ReadDataFromFile] ERROR verifyCrc failed:", content, verifyCrc)) return std::nullopt;
   return content;
 }
 
@@ -91,7 +94,7 @@ bool FileUtils::WriteDataToFile(const std::string& filePath, Content bytes, bool
     Delete(filePath);
     return true;
   }
-  if (!CrcMatches("WriteDataToFile", *bytes, verifyCrc)) return false;
+  if (!CrcMatches("[WriteDataToFile] ERROR verifyCrc failed:", *bytes, verifyCrc)) return false;
   const auto write = [&] {
     CreateFolder(FolderOf(filePath));
     ReplacingFile file(filePath);
@@ -222,6 +225,13 @@ void FileUtils::copyFileFromDirectory(const std::string& pathSrc, const std::str
   } catch (const IOError& error) {
     Log::Exception(error);
   }
+}
+
+int64_t FileUtils::GetAvailableSpace() {
+  return Native::JNICall([] {
+    const JavaObject storage = JavaClass("android.os.StatFs").New(Application::PersistentDataPath());
+    return int64_t{storage.Call<int32_t>("getAvailableBlocks")} * storage.Call<int32_t>("getBlockSize");
+  });
 }
 
 void FileUtils::FsWriteAllText(const std::string& path, std::string_view content) { ReplaceFile(path, content); }

@@ -12,9 +12,9 @@ T& Required(const std::shared_ptr<T>& readerOrWriter) {
 }
 
 template <class T>
-std::shared_ptr<T> Wrap(const std::shared_ptr<FileStream>& file, std::string_view operation) {
+std::shared_ptr<T> Wrap(const std::shared_ptr<FileStream>& file, std::string_view complaint) {
   if (file) return std::make_shared<T>(file);
-  Log::Error(Concat("FileUtil ", operation, " fStream is null"));
+  Log::Error(complaint);
   return nullptr;
 }
 
@@ -27,11 +27,11 @@ std::shared_ptr<FileStream> FileUtils::FileOpen(const std::string& path, FileMod
 }
 
 std::shared_ptr<BinaryWriter> FileUtils::CreateBinaryWriter(const std::shared_ptr<FileStream>& fStream) {
-  return Wrap<BinaryWriter>(fStream, "CreateBinaryWriter");
+  return Wrap<BinaryWriter>(fStream, "FileUtil CreateBinaryWriter fStream is null");
 }
 
 std::shared_ptr<BinaryReader> FileUtils::CreateBinaryReader(const std::shared_ptr<FileStream>& fStream) {
-  return Wrap<BinaryReader>(fStream, "CreateBinaryReader");
+  return Wrap<BinaryReader>(fStream, "FileUtil CreateBinaryReader fStream is null");
 }
 
 void FileUtils::BwWrite(const std::shared_ptr<BinaryWriter>& bw, int32_t value) {

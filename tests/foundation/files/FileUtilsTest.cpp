@@ -10,6 +10,7 @@
 #include "base/io/MemoryStream.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/Format.h"
+#include "engine/app/Application.h"
 #include "foundation/files/DefinitionCfg.h"
 #include "foundation/files/FileUtils.h"
 #include "foundation/zip/ZipWriter.h"
@@ -155,6 +156,13 @@ TEST_F(FileUtilsTest, FolderOperationsLogTheirFailures) {
   EXPECT_EQ(log_.Count("Error:Could not"), 2);
   FileUtils::DeletedDirectory(At(""));
   EXPECT_FALSE(FileUtils::IsExistsDirectory(At("")));
+}
+
+TEST_F(FileUtilsTest, FreeSpaceComesFromAndroidOrNotAtAll) {
+  const auto expected = static_cast<double>(std::filesystem::space(At("")).available);
+  EXPECT_NEAR(static_cast<double>(FileUtils::GetAvailableSpace()), expected, expected / 4) << "others use the disk too";
+  Application::SetPlatform(RuntimePlatform::Linux);
+  EXPECT_THROW(FileUtils::GetAvailableSpace(), NotSupportedError);
 }
 
 TEST_F(FileUtilsTest, BinaryHelpersKeepTheirFormatAndLogFailures) {
