@@ -20,13 +20,21 @@ constexpr float kFlatness = 0.5f;
 
 Rect Union(Rect a, Rect b) { return Rect::FromMinMax(Vector2::Min(a.Min(), b.Min()), Vector2::Max(a.Max(), b.Max())); }
 
+/// What the canvas groups at and above a node leave of the opacity. They need not be on a canvas themselves.
+float GroupAlpha(Handle<Transform> node) {
+  if (!node) return 1.0f;
+  const auto* group = FindRunning<CanvasGroup>(*node->GetSceneObject());
+  if (!group) return GroupAlpha(node->Parent());
+  return group->Alpha() * (group->IgnoreParentGroups ? 1.0f : GroupAlpha(node->Parent()));
+}
+
 }  // namespace
 
 int CanvasBatcher::Collect(const Canvas& root, std::vector<DrawGroup>& groups) {
   root_ = &root;
   world_to_root_ = root.GetTransform()->WorldToLocal();
   open_sheets_ = 0;
-  Visit(*root.GetSceneObject(), {});
+  Visit(*root.GetSceneObject(), {.Alpha = GroupAlpha(root.GetTransform()->Parent())});
   sheets_.resize(open_sheets_);
 
   int batched = 0;
