@@ -27,11 +27,7 @@ Handle<Transform> MakeCanvas() {
 
 Vector2 ScreenPointOf(Handle<SceneObject> object) {
   Canvas::ForceUpdateCanvases();
-  const auto node = object->GetTransform();
-  const auto rect = object->GetRectTransform();
-  const auto canvas = Canvas::Of(node);
-  const Vector3 world = rect ? node->TransformPoint(Vector3::FromXY(rect->GetRect().Center())) : node->Position();
-  return RectUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : Camera::Main(), world);
+  return RectUtility::CenterOnScreen(object->GetTransform());
 }
 
 Vector2 ScreenPointOf(Handle<Component> component) { return ScreenPointOf(component->GetSceneObject()); }

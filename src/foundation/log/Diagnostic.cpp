@@ -111,6 +111,7 @@ void Diagnostic::Error(std::string_view msg, bool writeLog) {
   if (writer->ErrorsLeft == 0) return;
   --writer->ErrorsLeft;
   writer->Write(std::move(line));
+  CallEachGuarded(ErrorLogged(), msg);
 }
 
 std::string Diagnostic::LogFileName() {
@@ -153,6 +154,11 @@ void Diagnostic::SearchAndDeleteOutDateLogFile() {
 
 std::unique_lock<std::recursive_mutex> Diagnostic::LockWriting() {
   return std::unique_lock(ProcessWide<Writer>().Mutex);
+}
+
+Multicast<void(std::string_view)>& Diagnostic::ErrorLogged() {
+  struct Subscribers : Multicast<void(std::string_view)> {};
+  return ProcessWide<Subscribers>();
 }
 
 Multicast<void(const std::string&, const std::string&)>& Diagnostic::NotifyErrorReport() {

@@ -57,6 +57,10 @@ class Diagnostic {
   /// Holds up every other thread's logging while the lock lives. The holder may go on logging.
   [[nodiscard]] static std::unique_lock<std::recursive_mutex> LockWriting();
 
+  /// Hears each error line, which the files do not mark, on the thread that logs it and under the writer's lock.
+  /// Subscribe before workers start, or under `LockWriting`.
+  static Multicast<void(std::string_view msg)>& ErrorLogged();
+
   /// Subscribe on the main thread, before workers report.
   static Multicast<void(const std::string& error, const std::string& msg)>& NotifyErrorReport();
   static void ReportError(const std::string& error, const std::string& msg) { NotifyErrorReport()(error, msg); }

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/RectUtility.h"
 
 #include "engine/math/Plane.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,13 @@ Matrix4x4 Between(const Transform& from, const Transform& to) {
 
 Vector2 RectUtility::WorldToScreenPoint(Handle<Camera> camera, Vector3 world) {
   return (camera ? camera->WorldToScreenPoint(world) : world).XY();
+}
+
+Vector2 RectUtility::CenterOnScreen(Handle<Transform> node) {
+  const auto rect = node->GetRectTransform();
+  const auto canvas = Canvas::Of(node);
+  const Vector3 world = rect ? node->TransformPoint(Vector3::FromXY(rect->GetRect().Center())) : node->Position();
+  return WorldToScreenPoint(canvas ? canvas->EventCamera() : Camera::Main(), world);
 }
 
 Ray RectUtility::ScreenPointToRay(Handle<Camera> camera, Vector2 screen_point) {

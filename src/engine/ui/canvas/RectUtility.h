@@ -21,6 +21,9 @@ struct RectUtility {
   static std::optional<Vector2> ScreenPointToLocalPoint(const Transform& rect, Vector2 screen_point,
                                                         Handle<Camera> camera);
   static bool ContainsScreenPoint(const RectTransform& rect, Vector2 screen_point, Handle<Camera> camera);
+  /// Where the middle of a node's rectangle, or else its origin, is on the screen: through the node's canvas, and
+  /// without one through the main camera.
+  static Vector2 CenterOnScreen(Handle<Transform> node);
 
   /// The least upright rectangle that holds `rect` in another node's space. For a node above `rect` the answer does
   /// not depend on where that node is, nor on its scale, be it 0.
