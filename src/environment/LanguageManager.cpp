@@ -9,6 +9,8 @@
 #include "environment/VersionConfigManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/objects/RQCallback.h"
+#include "sdk/ProxySDK.h"
+#include "sdk/ProxySDKParamType.h"
 
 namespace RQFrame {
 namespace {
@@ -68,7 +70,13 @@ std::string LanguageManager::GetProxyLang() {
 }
 
 std::string LanguageManager::GetSystemLanguage() const {
-  const std::string language;  // TODO: ask the native SDK proxy.
+  std::string language;
+  try {
+    language = gd::ProxySDK::getInstance()->getParam(gd::ProxySDKParamType::LANGUAGE, "");
+  } catch (...) {
+    Log::Error("[LanguageManager] Error GetSystemLanguage gd.ProxySDK.getInstance.getParam LANGUAGE: " +
+               CurrentErrorMessage());
+  }
   Log::InfoToFile("[LanguageManager] GetSystemLanguage 系统语言:" + Shown(language));
   return language;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
@@ -8,6 +9,9 @@ namespace Engine {
 struct OnScreenKeyboard {
   /// In screen pixels; empty while the keyboard is hidden. Whatever plays the operating system sets it.
   static inline Rect Area;
+
+  /// In whole pixels.
+  static int Height() { return TruncateToInt(Area.height); }
 };
 
 }  // namespace Engine

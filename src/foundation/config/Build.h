@@ -14,7 +14,8 @@ struct Build {
   enum class BuildMode : int32_t { Gray, Dev, Test, Preview, Release };
 
   static inline const std::string BuildName = "Release";
-  static constexpr BuildMode mode = BuildMode::Release;
+  /// Whoever wants another mode sets it before start-up.
+  static inline BuildMode mode = BuildMode::Release;
 
   /// Resources are fetched bundle by bundle as they are needed, in place of the full version update.
   static inline std::atomic<bool> MicroPackageMode = true;

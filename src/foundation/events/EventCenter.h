@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -48,12 +49,17 @@ class EventCenter : public Object {
   using Identity = std::variant<uint64_t, const Object*>;
   using Observers = std::vector<std::shared_ptr<EventObserver>>;
 
+  template <class Signature>
+  static Delegate<Signature> DelegateLike(std::function<Signature>);
+
+  /// A lambda becomes the `Delegate` of its own signature, since no listener could name its type.
   template <class T>
   static Value Box(const T& argument) {
+    static_assert(!requires { argument.BoundTarget(); }, "say which Delegate the bound callback is");
     if constexpr (std::convertible_to<const T&, Value>) {
       return argument;
     } else {
-      return Value::Of(argument);
+      return Value::Of(decltype(DelegateLike(std::function(argument)))(argument));
     }
   }
 

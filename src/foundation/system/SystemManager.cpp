@@ -67,6 +67,7 @@ void SystemManager::OnStarted() {
 void SystemManager::OnFrame() {
   RQApplication::frameCount = Time::FrameCount();
   TaskInMainThread.Drain([](const Action& task) { Log::Try(task); });
+  RunNativeCallbacks();
   PollKeys();
 }
 

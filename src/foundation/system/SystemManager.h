@@ -119,6 +119,8 @@ class SystemManager : public RQBehaviour {
   virtual Steps EnterSystem() = 0;
 
  private:
+  /// Defined beside `ProxySDK`.
+  static void RunNativeCallbacks();
   void PollKeys();
   Steps DoSetResolution(int32_t width);
   Resolution LoweredResolution(int32_t width) const;

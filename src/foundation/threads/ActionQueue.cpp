@@ -21,10 +21,11 @@ void ActionQueue::Remove(const Action& action) {
 
 uint64_t ActionQueue::LastNumber() {
   const std::scoped_lock lock(mutex_);
-  return last_number_;
+  return waiting_.empty() ? 0 : last_number_;
 }
 
 Action ActionQueue::TakeUpTo(uint64_t number) {
+  if (number == 0) return nullptr;  // so that the usual, empty, drain locks only once
   const std::scoped_lock lock(mutex_);
   if (waiting_.empty() || waiting_.front().Number > number) return nullptr;
   Action action = std::move(waiting_.front().Call);

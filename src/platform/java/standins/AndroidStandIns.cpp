@@ -7,7 +7,6 @@
 
 #include "engine/app/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
-#include "engine/math/Scalar.h"
 #include "platform/java/AndroidPlayer.h"
 
 namespace Engine {
@@ -45,7 +44,7 @@ Value FillVisibleFrame(StandInObject&, JavaArguments arguments) {
   rect->SetField("left", 0);
   rect->SetField("top", 0);
   rect->SetField("right", Screen::Width());
-  rect->SetField("bottom", Screen::Height() - AndroidStandIns::KeyboardHeight());
+  rect->SetField("bottom", Screen::Height() - OnScreenKeyboard::Height());
   return {};
 }
 
@@ -70,7 +69,5 @@ AndroidStandIns::Storage AndroidStandIns::StorageAt(const std::string& path) {
   if (statvfs(path.c_str(), &facts) != 0) throw JavaError("java.lang.IllegalArgumentException: Invalid path: " + path);
   return {static_cast<int64_t>(facts.f_frsize), static_cast<int64_t>(facts.f_bavail)};
 }
-
-int32_t AndroidStandIns::KeyboardHeight() { return TruncateToInt(OnScreenKeyboard::Area.height); }
 
 }  // namespace Engine

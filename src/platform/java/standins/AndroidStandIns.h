@@ -19,7 +19,6 @@ struct AndroidStandIns {
 
   /// The file system that holds `path`; `JavaError` when there is no such path.
   static Storage StorageAt(const std::string& path);
-  static int32_t KeyboardHeight();
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "base/text/Format.h"
 #include "engine/EngineLog.h"
 #include "engine/app/Application.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "engine/loop/FrameLoop.h"
 #include "platform/java/JavaListener.h"
 #include "platform/java/standins/AndroidStandIns.h"
@@ -71,7 +72,7 @@ Value AvailableSize(StandInObject&, JavaArguments arguments) {
   return storage.AvailableBlocks * storage.BlockSize;
 }
 
-Value KeyboardHeight(StandInObject&, JavaArguments) { return AndroidStandIns::KeyboardHeight(); }
+Value KeyboardHeight(StandInObject&, JavaArguments) { return OnScreenKeyboard::Height(); }
 
 /// Nothing here can start the process again, so only the first half of a restart happens.
 Value Restart(StandInObject&, JavaArguments) {
