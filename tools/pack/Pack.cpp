@@ -11,15 +11,14 @@
 #include "foundation/files/RQUtil.h"
 #include "platform/modules/ModuleRuntime.h"
 #include "platform/modules/SignedImage.h"
+#include "tools/pack/BundleSet.h"
 #include "tools/pack/Layout.h"
 #include "tools/pack/ModuleBundle.h"
-#include "tools/pack/PackedBundle.h"
 #include "tools/pack/UpdatePackages.h"
 
 namespace RQTool {
 namespace {
 
-const std::string kManifestEntry = Layout::kPlatform + "_v1";
 const std::string kKeyFile(SignedImage::kPublicKeyFile);
 
 Json TextsToJson(const ValueMap& texts) {
@@ -35,26 +34,6 @@ std::string BaseAddress(const std::string& url) {
   return std::string(TrimEnd(url, "/"));
 }
 
-/// The blur effect loads its shader by name and within the call, so no reference need show that it depends on it.
-void AddHiddenDependencies(BundleManifest::Graph& graph) {
-  const std::string blur = "prefab/common/blur_bg.quab";
-  const std::string shaders = "shaders.quab";
-  if (graph.contains(blur) && graph.contains(shaders) && std::ranges::count(graph[blur], shaders) == 0) {
-    graph[blur].push_back(shaders);
-  }
-}
-
-/// Bundles must differ from each other, and from the manifest, in name and in file name.
-void CheckNamesAreFree(const std::vector<PackedBundle>& bundles, const PackedBundle& manifest) {
-  std::map<std::string, std::string> taken = {{manifest.HashedName(), "the manifest"}};
-  for (const PackedBundle& bundle : bundles) {
-    if (bundle.Name == kManifestEntry) throw FormatError(bundle.Name + ": the manifest has this name");
-    if (const auto [other, is_new] = taken.emplace(bundle.HashedName(), bundle.Name); !is_new) {
-      throw FormatError(bundle.Name + ": its hashed file name is that of " + other->second);
-    }
-  }
-}
-
 class Packer {
  public:
   explicit Packer(const PackOptions& options)
@@ -62,16 +41,13 @@ class Packer {
 
   PackedPaths Run() {
     CompiledContent content = CompileContent();
-    std::vector<PackedBundle> bundles(content.Bundles.begin(), content.Bundles.end());
-    const PackedBundle manifest(
-        BundleContents::Of(Layout::kPlatform, {BundleManifest::ToFile("ResBundleManifest", content.Dependencies)}));
-    CheckNamesAreFree(bundles, manifest);
+    const BundleSet bundles(content.Bundles, release_.Code);
 
     package_[std::string(BuiltInResources::kFileName)] = content.BuiltIn.Write();
     AddConfiguration();
-    AddPackagedBundles(bundles, manifest);
-    AddShippedCache(bundles);
-    AddServedBundles(bundles, manifest);
+    bundles.AddToPackage(package_);
+    AddShippedCache(bundles.Bundles);
+    AddServedBundles(bundles);
     AddUpdates();
 
     WriteTree(options_.Out / Layout::kPackage, package_);
@@ -90,7 +66,6 @@ class Packer {
     auto content =
         ContentFolder(options_.Content).Compile(loads_module ? Strictness::Strict : Strictness::KnownClassesOnly);
     if (!image.empty()) content.Bundles.push_back(ModuleBundle(image));
-    AddHiddenDependencies(content.Dependencies);
     return content;
   }
 
@@ -116,20 +91,6 @@ class Packer {
     return environment;
   }
 
-  Bytes Database(const std::vector<PackedBundle>& bundles, const std::string& manifest_entries) const {
-    std::string text = "ResourceVersion=" + NumberText(release_.Code) + "\nbundle|crc|hash, then asset,size|...\n";
-    for (const PackedBundle& bundle : bundles) text += bundle.DatabaseEntry(bundle.Name);
-    return Scrambled(text + manifest_entries);
-  }
-
-  // With micro-package mode off, the client finds the manifest's file by one entry and its CRC by the other.
-  void AddPackagedBundles(const std::vector<PackedBundle>& bundles, const PackedBundle& manifest) {
-    for (const PackedBundle& bundle : bundles) package_[Layout::kBundles + bundle.HashedName()] = bundle.File;
-    package_[Layout::kBundles + manifest.HashedName()] = manifest.File;
-    package_[Layout::kDatabase] =
-        Database(bundles, manifest.DatabaseEntry(manifest.Name) + manifest.DatabaseEntry(kManifestEntry));
-  }
-
   void AddShippedCache(const std::vector<PackedBundle>& bundles) {
     std::string list;
     for (const std::string& name : release_.Settings.ShippedBundles) {
@@ -141,13 +102,13 @@ class Packer {
     package_[Layout::kShippedCache + "bundle.cfg"] = ToBytes(list);
   }
 
-  // With the mode on, it is the lack of an entry that sends the client to the version's folder for the manifest.
-  void AddServedBundles(const std::vector<PackedBundle>& bundles, const PackedBundle& manifest) {
+  void AddServedBundles(const BundleSet& set) {
     const std::string version_folder = Layout::kVersions + release_.Version + "/";
-    paths_.Database = Serve(version_folder + Layout::kDatabase, Database(bundles, ""));
-    paths_.Manifest = Serve(version_folder + Layout::kBundles + manifest.HashedName(), manifest.File);
-    for (const auto& bundle : bundles)
+    paths_.Database = Serve(version_folder + Layout::kDatabase, set.RemoteDatabase());
+    paths_.Manifest = Serve(version_folder + Layout::kBundles + set.Manifest.HashedName(), set.Manifest.File);
+    for (const PackedBundle& bundle : set.Bundles) {
       paths_.Bundles[bundle.Name] = Serve(Layout::kRoaming + bundle.CrcName(), bundle.File);
+    }
     const Json answer = {{"code", 0}, {"data", {{"version", release_.Version}}}};
     Serve(Layout::kVersionAnswer, ToBytes(answer.dump()));
   }

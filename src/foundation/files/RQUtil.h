@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,10 +11,13 @@
 #include "foundation/Vocabulary.h"
 
 namespace Engine {
+class Bundle;
 class Stream;
-}
+}  // namespace Engine
 
 namespace RQFrame {
+
+class RQBundleCreateRequestProxy;
 
 /// The scramblers, ciphers and hashed file names that the client shares with the packer and the servers. Every rule
 /// here is part of a file or message format. A range outside its array or text throws `OutOfRangeError`. Any thread.
@@ -70,6 +74,10 @@ struct RQUtil {
   /// "BUCKET/HASH.EXT", in one of `subCount` buckets; without `extType` the extension is the automatic one.
   static std::string toEncryptNameWithSubName(std::string_view fileName, int subCount = 100,
                                               std::optional<std::string_view> extType = std::nullopt);
+
+  /// These two open a bundle behind the header that a ".hone" file has. Main thread only; defined beside the proxy.
+  static std::shared_ptr<RQBundleCreateRequestProxy> LoadFromFileAsync(const std::string& path, uint32_t crc);
+  static std::shared_ptr<Bundle> LoadFromFile(const std::string& path, uint32_t crc);
 
   /// Both with forward slashes.
   static std::string GetDirectoryName(std::string_view fileName);

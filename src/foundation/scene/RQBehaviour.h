@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Scene.h"
+#include "foundation/objects/AssetLoadCallback.h"
 #include "foundation/objects/ReleaseList.h"
 #include "foundation/scene/Initable.h"
 
@@ -39,6 +40,24 @@ class RQBehaviour : public Component, public IReleaseList, public Initable {
   /// The same with a node that can be faded and tinted.
   std::shared_ptr<RQAction::CCNodeRGBA> RunActionRGBA(Handle<SceneObject> object,
                                                       std::shared_ptr<RQAction::CCAction> action, bool is_loop = false);
+
+  // Asset loads whose handle the component retains until it is destroyed; after that, `callback` is not called.
+
+  std::shared_ptr<LoadedAsset> LoadObjectAssetToBehaviour(const std::string& bundle_path, const std::string& asset_name,
+                                                          AssetLoadCallback<EngineObject> callback = nullptr);
+  std::shared_ptr<LoadedAsset> LoadSpriteAssetToBehaviour(const std::string& bundle_path, const std::string& asset_name,
+                                                          AssetLoadCallback<Sprite> callback = nullptr);
+  std::shared_ptr<LoadedAsset> LoadSceneObjectAssetToBehaviour(const std::string& bundle_path,
+                                                               const std::string& asset_name,
+                                                               AssetLoadCallback<SceneObject> callback = nullptr);
+  std::shared_ptr<LoadedAsset> LoadTextureAssetToBehaviour(const std::string& bundle_path,
+                                                           const std::string& asset_name,
+                                                           AssetLoadCallback<Texture2D> callback = nullptr);
+  std::shared_ptr<LoadedAsset> LoadTextDataAssetToBehaviour(const std::string& bundle_path,
+                                                            const std::string& asset_name,
+                                                            AssetLoadCallback<TextData> callback = nullptr);
+  std::shared_ptr<LoadedAsset> LoadMeshAssetToBehaviour(const std::string& bundle_path, const std::string& asset_name,
+                                                        AssetLoadCallback<Mesh> callback = nullptr);
 
   /// The object's name, with "[Not Awake]", "[false]" or "[Destroyed]" unless the component is running.
   std::string ToString() const override;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "assets/database/RQResbundleDesc.h"
+#include "base/Bytes.h"
+
+namespace RQFrame {
+
+/// Reads the text of an "AssetDatabase.manifest": two header lines, then for each bundle "name|crc|hash" and
+/// "asset,size|asset,size".
+class DatabaseReader {
+ public:
+  /// The database passes over empty lines between entries; for a bundle set they are bad bundle lines.
+  enum class Dialect { Database, BundleSet };
+
+  /// The text of a copy as the package and the servers keep it.
+  static std::string Unscramble(Bytes file);
+  /// Whether such a copy reads without a fault from its first line to its last.
+  static bool IsSound(Bytes file);
+
+  /// Reads the header. Throws when it gives no version. `text` must outlive the reader.
+  explicit DatabaseReader(std::string_view text);
+
+  int32_t Version() const { return version_; }
+
+  /// Replaces the content of `entries`. A bundle line without a CRC is logged and ends the reading with false; a name
+  /// that comes twice ends it with an `ArgumentError`. Either way the entries before it stay.
+  bool ReadEntries(BundleDescs& entries, Dialect dialect);
+
+ private:
+  std::string_view TakeLine();
+
+  std::string_view rest_;
+  int32_t version_;
+};
+
+}  // namespace RQFrame
