@@ -152,6 +152,8 @@ void Drawing::SaveScreenshot(const std::filesystem::path& path) {
   ReplaceFile(path, CaptureScreen().EncodeToPng());
 }
 
+void Drawing::WaitForDevice() { GlDevice::Get().Finish(); }
+
 void Drawing::Blit(const Texture& source, const RenderTexture& destination) {
   Blit(source, destination, *CopyingMaterial());
 }

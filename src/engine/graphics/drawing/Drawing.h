@@ -25,6 +25,9 @@ struct Drawing {
   /// The same, into a PNG file whose folder is made if need be.
   static void SaveScreenshot(const std::filesystem::path& path);
 
+  /// Drawing only hands work to the device. This returns once all of it has been done, for code that times it.
+  static void WaitForDevice();
+
   /// Copies `source`, stretched over all of `destination`.
   static void Blit(const Texture& source, const RenderTexture& destination);
   /// Draws over all of `destination` through a material, with `source` as its "_MainTex". Throws `OutOfRangeError`

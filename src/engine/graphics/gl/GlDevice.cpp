@@ -207,6 +207,8 @@ void GlDevice::BindTextures(const GlProgram& program, const DrawCall& call, cons
   }
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 Picture GlDevice::ReadPixels(const RenderTexture& texture) {
   resources_->TargetOf(texture).BindForReading();
   Picture picture(texture.Width(), texture.Height());

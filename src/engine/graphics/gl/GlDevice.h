@@ -51,6 +51,7 @@ class GlDevice {
   ~GlDevice();
 
   void Draw(const DrawView& view, std::span<const DrawCall> calls);
+  void Finish();
   Picture ReadPixels(const RenderTexture& texture);
   /// Stretches the texture over the context's window.
   void CopyToWindow(const RenderTexture& texture, int width, int height);
