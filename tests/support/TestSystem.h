@@ -9,9 +9,6 @@ namespace Testing {
 
 /// A system manager with the real pump and no start-up sequence.
 class BareSystemManager : public RQFrame::SystemManager {
- public:
-  Engine::Steps UnloadUnusedAsset(bool) override { co_return; }
-
  protected:
   Engine::Steps InitSystem() override { co_return; }
   Engine::Steps Initialize() override { co_return; }

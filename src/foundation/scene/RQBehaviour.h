@@ -16,6 +16,9 @@ class CCNodeRGBA;
 
 namespace RQFrame {
 
+class PopLayout;
+class RQStage;
+
 /// The base of the framework's and the game's components. It adds a one-time initialisation that fills the members
 /// marked with `BindAttribute`, a release list that is released with the component, and destroy callbacks.
 ///
@@ -58,6 +61,11 @@ class RQBehaviour : public Component, public IReleaseList, public Initable {
                                                             AssetLoadCallback<TextData> callback = nullptr);
   std::shared_ptr<LoadedAsset> LoadMeshAssetToBehaviour(const std::string& bundle_path, const std::string& asset_name,
                                                         AssetLoadCallback<Mesh> callback = nullptr);
+
+  /// The pop-up whose content has its root on this object; null when there is none, or it has been disposed.
+  std::shared_ptr<PopLayout> GetPopLayout() const;
+  /// Null when there is no current stage, or it is not an `RQStage`.
+  static Handle<RQStage> getCurrentStage();
 
   /// The object's name, with "[Not Awake]", "[false]" or "[Destroyed]" unless the component is running.
   std::string ToString() const override;

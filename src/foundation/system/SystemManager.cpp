@@ -56,6 +56,7 @@ void SystemManager::OnCreated() {
   RQBehaviour::OnCreated();
   Initialized = InitializedExternal = false;
   Publish(this);
+  CreatePopManager();
   Application::LowMemory() += Bind(this, &SystemManager::OnLowMemory);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/Screen.h"
@@ -11,6 +12,7 @@
 
 namespace RQFrame {
 
+class IStage;
 class PopLayout;
 class PopManager;
 
@@ -55,7 +57,26 @@ class SystemManager : public RQBehaviour {
   Action KeyEvent_F2_Action;
   float IntervalTimeKeyEvent = 0.5f;
 
-  // Stages and dialogs.
+  // Stages and dialogs. The shortcuts are defined beside `StageRunner`.
+
+  /// Is given the new stage before that begins to load.
+  using AddStageCallback = Delegate<void(Handle<IStage> stage)>;
+
+  /// Asks the stage runner for a stage of that registered class; see `IStageRunner::ShowStage`. Without a runner: an
+  /// error line.
+  static void showStage(const Type& stageType, std::string sceneName, bool needLoadScene,
+                        AddStageCallback addStageCallBack = nullptr);
+  template <class T>
+  static void showStage(std::string sceneName, bool needLoadScene, AddStageCallback addStageCallBack = nullptr) {
+    showStage(ClassOf<T>(), std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+  }
+  /// An `RQStage` with the screen panel of that address.
+  static void showStage(std::string sceneName, bool needLoadScene, std::string screenPanelAssetPath,
+                        AddStageCallback addStageCallBack = nullptr);
+
+  /// The stage that is shown or being loaded; null when there is none.
+  static Handle<IStage> GetStage();
+  static std::optional<std::string> GetStageName();
 
   /// Shows a panel of class `T` as a pop-up on the manager's `PopManager`.
   template <class T>
@@ -75,7 +96,7 @@ class SystemManager : public RQBehaviour {
   /// Hands the heap's free memory back to the system.
   virtual void NotifyGC();
   /// Frees the assets that nothing uses; with `ccache`, the cached ones too.
-  virtual Steps UnloadUnusedAsset(bool ccache) = 0;
+  virtual Steps UnloadUnusedAsset(bool ccache);
 
   // Clocks, in seconds since 1970 unless the name says otherwise.
 
@@ -121,6 +142,8 @@ class SystemManager : public RQBehaviour {
  private:
   /// Defined beside `ProxySDK`.
   static void RunNativeCallbacks();
+  /// Defined beside `PopManager`.
+  void CreatePopManager();
   void PollKeys();
   Steps DoSetResolution(int32_t width);
   Resolution LoweredResolution(int32_t width) const;
