@@ -23,7 +23,13 @@ using enum STAGE_STEP;
 const Files kContent = {
     {"bundles/scene/c/c.scene.json", R"({"children": {"World": {
   "BattleWorldObject": {"WorldRoot": "."},
-  "children": {"Rig": {"children": {"Eye": {"Camera": {}, "PhysicsRaycaster": {}}}}}
+  "children": {
+    "Rig": {"children": {"Eye": {"Camera": {}, "PhysicsRaycaster": {}}}},
+    "Rock": {
+      "position": [0, 0, 5], "MeshHolder": {"SharedMesh": "@engine/Cube"},
+      "MeshRenderer": {"SharedMaterials": ["@engine/Materials/Lit"]}
+    }
+  }
 }}})"},
     {"bundles/screen.quab/Red.template.json", R"({"anchor": "fill", "Image": {"Color": "#ff0000"}, "Button": {}})"},
     {"bundles/screen.quab/Notes.txt", "hello"}};
@@ -170,12 +176,16 @@ TEST_F(Stages, OneIsInvisibleAndDeafUntilItHasLoaded) {
   EXPECT_GT(DrawFrame().At(50, 50).r, 200);
 }
 
-TEST_F(Stages, AWorldsCameraDrawsTheCanvasesAndIsSwitchedWithThem) {
+TEST_F(Stages, AWorldsCameraDrawsTheCanvasesOverTheWorldAndIsSwitchedWithThem) {
   Request("C");
   AwaitStage("C");
   const auto eye = SceneObject::Find("Eye")->GetComponent<Camera>();
   EXPECT_EQ(ui_.Stage()->UIList->GetComponent<Canvas>()->WorldCamera(), eye);
   EXPECT_EQ(ui_.Stage()->PopList->GetComponent<Canvas>()->WorldCamera(), eye);
+  EXPECT_FALSE(Shows(DrawFrame(), 667, 375, Color::Black()));
+  ui_.Stage()->AddPanel<UIPanel>(PanelDescriptor::Parse(kRedScreen));
+  ui_.Settle();
+  EXPECT_TRUE(Shows(DrawFrame(), 667, 375, Color::Red()));
 
   const auto inactive =
       InstantiateJson(R"({"active": false, "Canvas": {}, "RQGraphicRaycaster": {}})", ui_.Stage()->UIList);
