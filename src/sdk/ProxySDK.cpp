@@ -12,7 +12,7 @@ namespace gd {
 ProxySDK* ProxySDK::getInstance() { return &ProcessWide<ProxySDK>(); }
 
 void ProxySDK::Log(std::string_view str) {
-  if (isDebug) EngineLog::Info(Concat("ProxySDK:", str));
+  if (isDebug) EngineLog::Info(Concat(kLogPrefix, str));
 }
 
 void ProxySDK::AddEvent(const std::string& eventName, Callback callback, const std::string& str,

@@ -27,8 +27,9 @@ class ProxySDK {
   static ProxySDK* getInstance();
 
   static inline std::atomic<bool> isDebug = true;
-  /// Writes to the engine's console while `isDebug` is set. Any thread.
+  /// Writes to the engine's console, behind `kLogPrefix`, while `isDebug` is set. Any thread.
   static void Log(std::string_view str);
+  static constexpr char kLogPrefix[] = "ProxySDK:";
   /// What a log line shows in place of a secret.
   static constexpr char kMask[] = "***";
 
