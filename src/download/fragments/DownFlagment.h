@@ -13,13 +13,15 @@ class DownFlagment {
         mFlagmentSizeTotal(size),
         mStartRange(start_range),
         mEndRange(end_range),
-        downloaded_count_(downloaded_count) {}
+        mDownloadedCount(downloaded_count) {}
 
   int32_t mFlagmentIndex;
   int32_t mFlagmentSizeTotal;
   int32_t mStartRange;
   /// The offset of the last byte, not of the one behind it.
   int32_t mEndRange;
+  /// How many bytes, from the first on, are in the temporary file.
+  std::atomic<int32_t> mDownloadedCount;
   /// A worker holds the fragment. Guarded by the lock of its table.
   bool Downloading = false;
 
@@ -27,15 +29,12 @@ class DownFlagment {
 
   // Any thread.
 
-  int32_t getDownloadCount() const { return downloaded_count_; }
+  int32_t getDownloadCount() const { return mDownloadedCount; }
   /// Call it only once the bytes are in the file, so that a resume record never runs ahead of them.
-  void addDownloadCount(int32_t count) { downloaded_count_ += count; }
+  void addDownloadCount(int32_t count) { mDownloadedCount += count; }
 
   int32_t NextOffset() const { return mStartRange + getDownloadCount(); }
   int32_t Remaining() const { return mFlagmentSizeTotal - getDownloadCount(); }
-
- private:
-  std::atomic<int32_t> downloaded_count_;
 };
 
 }  // namespace RQFrame
