@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "foundation/log/Log.h"
 #include "foundation/scene/SceneObjectExtension.h"
-#include "stage/StageHideHelper.h"
+#include "stage/covering/StageHideHelper.h"
 #include "stage/camera/RQCameraManager.h"
 #include "ui/popups/PopManager.h"
 
