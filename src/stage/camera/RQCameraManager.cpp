@@ -7,6 +7,8 @@
 #include "foundation/scene/TransformExtension.h"
 #include "stage/camera/RQCamTargetFocusNoDir.h"
 #include "stage/camera/RQCameraTargetFocus.h"
+#include "ui/blur/BlurBackground.h"
+#include "ui/popups/PopManager.h"
 
 namespace RQFrame {
 namespace {
@@ -47,6 +49,9 @@ void RQCameraManager::InitSceneCamera(Handle<SceneObject> camParent) {
   UICamera = camera;
   rig_ = camera->GetTransform()->Parent();
   current_controller_ = TransformExtension::GetOrAddComponent<RQCameraController>(rig_);
+  for (const auto& stack : {PopManager::OfSystem(), PopManager::OfCurrentStage()}) {
+    if (stack && stack->blur) stack->blur->targetCameraObj = camera->GetSceneObject();
+  }
 }
 
 void RQCameraManager::CameraFocusTarget(Handle<Transform> target, float distance) {

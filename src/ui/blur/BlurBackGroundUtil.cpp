@@ -110,7 +110,8 @@ void BlurBackGroundUtil::LoadBlurTemplate(const std::shared_ptr<PopManager>& pan
   const auto on_loaded = [weak_stack = std::weak_ptr(panelManeger)](const std::shared_ptr<SceneObject>& blur_template,
                                                                     const std::string&) {
     const auto stack = weak_stack.lock();
-    if (blur_template && stack && stack->PopRoot) Install(*stack, blur_template);
+    // A stack that is initialised twice asks twice.
+    if (blur_template && stack && stack->PopRoot && !stack->_blurBG) Install(*stack, blur_template);
   };
   const auto loaded = assets->LoadAsset<SceneObject>("prefab/common/blur_bg.quab", "blur_bg", on_loaded, false);
   if (!loaded) return;

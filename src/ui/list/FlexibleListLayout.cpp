@@ -17,10 +17,11 @@ struct FlexibleList::Pass {
 void FlexibleList::UpdateVisiableItems() {
   if (is_busy_) return;
   const View view = CurrentView();
+  if (std::exchange(columns_, Columns()) != Columns()) MakeContentDirty();
   if (!is_content_dirty_ && view == view_) return;
 
   // The mark is taken first, so that what the callbacks change is laid out in the next frame. So is a failed layout.
-  const bool has_changed = std::exchange(is_content_dirty_, false) | (std::exchange(columns_, Columns()) != Columns());
+  const bool has_changed = std::exchange(is_content_dirty_, false);
   bool has_finished = false;
   is_busy_ = true;
   const ScopeExit done([&] {

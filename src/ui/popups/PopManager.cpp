@@ -8,6 +8,8 @@
 #include "foundation/system/SystemManager.h"
 #include "stage/BaseStage.h"
 #include "stage/covering/StageHideHelper.h"
+#include "ui/blur/BlurBackGroundUtil.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PointerListeners.h"
 #include "ui/pointer/UIEventListenerMgr.h"
 #include "ui/popups/AlphaBackGroundUtil.h"
@@ -45,7 +47,10 @@ std::shared_ptr<PopManager> PopManager::OfCurrentStage() {
   return stage ? stage->PopMgr : nullptr;
 }
 
-void PopManager::Initialize(Handle<Transform> rootTransform) { PopRoot = rootTransform; }
+void PopManager::Initialize(Handle<Transform> rootTransform) {
+  PopRoot = rootTransform;
+  if (isOpenBlur && !_blurBG) BlurBackGroundUtil::LoadBlurTemplate(Shared(this));
+}
 
 void PopManager::RemoveAllDialog() {
   // An animated pop-up stays in the list while it closes, and a callback may add or remove others.
@@ -117,6 +122,11 @@ void PopManager::ApplyDepthOffsets() {
 void PopManager::CreateMask(const std::shared_ptr<PopLayout>& popup) {
   const EventListenerDeleg on_press = BindWeak(this, &PopManager::OnMaskClick);
   if (isOpenBlur && popup->IsBlurBackGround) {
+    BlurBackGroundUtil::CreateBlurMask(_blurBG, popPanelList, popup, this);
+    // All blurred pop-ups share the one object, and a press must close only one of them.
+    const auto listener = _blurBG ? _blurBG->GetComponent<PointerClickListener>() : nullptr;
+    if (listener && listener->HasEventCBFunc(on_press)) return;
+    UIEventListenerMgr::RegisterEventListener<PointerClickListener>(_blurBG, on_press);
   } else if (popup->IsAlphaMask) {
     AlphaBackGroundUtil::CreateAlphaMask(*popup, getPopCount());
     UIEventListenerMgr::RegisterEventListener<PointerDownListener>(popup->layout_SceneObject, on_press);
@@ -165,6 +175,7 @@ void PopManager::TakeOut(const std::shared_ptr<PopLayout>& popup) {
     Destroy(container);
   }
   if (popup->OnHideCB) popup->OnHideCB();
+  if (isOpenBlur && popup->IsBlurBackGround) BlurBackGroundUtil::RemoveBlurMask(_blurBG, popPanelList, this);
 }
 
 void PopManager::RestoreTop() {

@@ -109,7 +109,7 @@ TEST_F(BlurTest, AStageBackgroundShowsJustTheCameraThatItIsGiven) {
 }
 
 TEST_F(BlurTest, GlassShowsWhatLiesBehindItButNotItsOwnCanvasAndStaysSoUntilAsked) {
-  const auto sibling = AddAbove<Graphic>(R"({"anchor": "fill", "Image": {"Color": "#00ff00"}})");
+  AddAbove<Graphic>(R"({"anchor": "fill", "Image": {"Color": "#00ff00"}})");
   const auto glass = AddGlass();
   RunFrames(2);
   EXPECT_EQ(upper->WorldCamera(), At<Camera>(scene, "Eye"));
