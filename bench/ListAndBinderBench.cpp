@@ -19,12 +19,13 @@ void ListScroll(benchmark::State& state) {
   constexpr int kSweep = 400;
   const auto canvas = Testing::MakeCanvas();
   const auto row = Testing::TemplateFromJson(R"({"anchor": "top", "size": [0, 64], "Image": {}})");
-  const auto list = Testing::InstantiateJson(R"({"anchor": "fill", "FlexibleList": {"extents": 128},
+  const auto list = Testing::InstantiateJson(R"({"anchor": "fill", "pivot": [0.5, 1], "FlexibleList": {"extents": 128},
       "ScrollView": {"Content": "Content"}, "children": {"Content": {"anchor": "fill-top"}}})",
                                              canvas)
                         ->GetComponent<FlexibleList>();
   const auto bind = [](Handle<Component>, const Value&) {};
-  list->SetProvider(New<FlexibleList::ContentProviderWrapper>(row->GetComponent<Graphic>(), bind)->ItemSize(kRowHeight));
+  list->SetProvider(
+      New<FlexibleList::ContentProviderWrapper>(row->GetComponent<Graphic>(), bind)->ItemSize(kRowHeight));
   list->pool = list->poolManager();
   for (int number = 0; number < Items; ++number) list->AddItem(number);
   Testing::RunFrames(2);
@@ -53,7 +54,8 @@ RQ_CLASS(Score, ObservableObject).Property("Points", &Score::Points);
 template <bool ThroughBinders>
 void ModelToLabels(benchmark::State& state) {
   const auto root = SceneObject::Create();
-  const auto label = Testing::TemplateFromJson(R"({"Text": {}, "RQTextBinder": {"LabelBinding": {"MemberName": "Points"}}})");
+  const auto label =
+      Testing::TemplateFromJson(R"({"Text": {}, "RQTextBinder": {"LabelBinding": {"MemberName": "Points"}}})");
   const auto score = New<Score>();
   for (int count = 0; count < 200; ++count) {
     Instantiate(label, root->GetTransform())->GetComponent<RQTextBinder>()->SetModel(score);

@@ -24,7 +24,7 @@ class SceneObjectList : public Component {
     return found ? found->GetComponent<T>() : nullptr;
   }
 
-  ValueList toArrayList() const { return {SceneObjectLst.begin(), SceneObjectLst.end()}; }
+  ValueList toArrayList() const { return ValueList(SceneObjectLst.begin(), SceneObjectLst.end()); }
 };
 
 }  // namespace RQFrame

@@ -7,8 +7,8 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "foundation/log/Log.h"
 #include "foundation/scene/SceneObjectExtension.h"
-#include "stage/covering/StageHideHelper.h"
 #include "stage/camera/RQCameraManager.h"
+#include "stage/covering/StageHideHelper.h"
 #include "ui/popups/PopManager.h"
 
 namespace RQFrame {

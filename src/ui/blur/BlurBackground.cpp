@@ -73,9 +73,8 @@ std::vector<Handle<Camera>> BlurBackground::CamerasBeneath() const {
   const auto top = image ? Backdrop::CameraOf(image->GetCanvas()) : nullptr;
   if (!top) return {};
   auto cameras = Camera::AllEnabledByDepth();
-  std::erase_if(cameras, [&](Handle<Camera> camera) {
-    return camera->Depth > top->Depth || IsAlive(camera->TargetTexture);
-  });
+  std::erase_if(cameras,
+                [&](Handle<Camera> camera) { return camera->Depth > top->Depth || IsAlive(camera->TargetTexture); });
   return cameras;
 }
 

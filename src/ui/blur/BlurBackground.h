@@ -21,8 +21,8 @@ class BlurBackground : public SnapshotBlur {
   /// Loads the framework's blur shader, inside the call.
   void Init();
 
-  /// Takes a snapshot of the screen's cameras up to and including that of the image's canvas. The image must be inactive
-  /// to stay out of its own picture, and on a canvas without a camera that picture is black.
+  /// Takes a snapshot of the screen's cameras up to and including that of the image's canvas. The image must be
+  /// inactive to stay out of its own picture, and on a canvas without a camera that picture is black.
   void Blur();
   /// The same after deactivating the image, which stays so. The callback runs in this and every later blur, just before
   /// the picture is shown.

@@ -22,7 +22,7 @@ class ObjectList : public Component {
     return Get(name, ClassOf<T>()).template As<T>();
   }
 
-  ValueList toArrayList() const { return {ObjectLst.begin(), ObjectLst.end()}; }
+  ValueList toArrayList() const { return ValueList(ObjectLst.begin(), ObjectLst.end()); }
 
  private:
   Handle<EngineObject> Get(std::string_view name, const Type& type) const;

@@ -20,14 +20,16 @@ RQ_CLASS(FlexibleList, Component)
     .Field("pool", &FlexibleList::pool);
 
 Handle<SceneObjectPoolManager> FlexibleList::poolManager() {
-  if (!pool_manager_) pool_manager_ = SceneObject::Create("pool", GetTransform())->AddComponent<SceneObjectPoolManager>();
+  if (!pool_manager_)
+    pool_manager_ = SceneObject::Create("pool", GetTransform())->AddComponent<SceneObjectPoolManager>();
   return pool_manager_;
 }
 
 void FlexibleList::SetProviderFunc(ContentProviderWrapper::TemplateFunction getTemplate,
                                    ContentProviderWrapper::SizeFunction size, ContentProviderWrapper::BindFunction bind,
                                    ContentProviderWrapper::SizeFunction estimate) {
-  SetProvider(New<ContentProviderWrapper>(std::move(getTemplate), std::move(size), std::move(bind), std::move(estimate)));
+  SetProvider(
+      New<ContentProviderWrapper>(std::move(getTemplate), std::move(size), std::move(bind), std::move(estimate)));
 }
 
 void FlexibleList::AddItem(const Value& data) {

@@ -12,8 +12,8 @@ namespace RQFrame {
 class SceneObjectPoolManager;
 
 /// A long list or grid on the vertical scroll view of its object, with instances only for the items in view. Items may
-/// differ in height, and need not be measured before they are seen. The view's content and the items' templates hang
-/// from their top edges.
+/// differ in height, and need not be measured before they are seen. The viewport, the content and the items' templates
+/// must have their pivots on their top edges.
 ///
 /// A change is laid out in the next frame, at a cost that grows with the list; scrolling costs only as much as is in
 /// view. The callbacks may change the list. Main thread only.
@@ -176,7 +176,7 @@ class FlexibleList : public Component, public IEndDragHandler {
   // As of the last layout.
   View view_;
   size_t columns_ = 0;
-  Range shown_;          // holds every item that is in the state `Show`
+  Range shown_;           // holds every item that is in the state `Show`
   float tallest_ = 0.0f;  // infinite when some size is negative, since the offsets are then out of order
 
   bool is_content_dirty_ = true;

@@ -103,15 +103,14 @@ void FlexibleList::Visit(FlexibleItem& item, size_t index, Pass& pass) {
 void FlexibleList::FitContent() {
   const auto content = Content();
   const float bottom = items_.empty() ? 0.0f : items_.back()->offset - items_.back()->size;
-  if (suffix_) {
-    suffix_->SetParent(content, Placement::KeepLocal);
-    suffix_->SetLocalPosition({0.0f, bottom, 0.0f});
-  }
+  if (suffix_) suffix_->SetParent(content, Placement::KeepLocal);
   if (cellCount > 0) {
     content->SetAnchorMin({0.0f, 1.0f});
     content->SetAnchorMax({1.0f, 1.0f});
   }
   content->SetSizeDelta({0.0f, SuffixHeight() - bottom});
+  // Last, because a change of the content's size moves whatever is not anchored to its top.
+  if (suffix_) suffix_->SetLocalPosition({0.0f, bottom, 0.0f});
 }
 
 void FlexibleList::UpdateContentSize() {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Device.h"
+#include "engine/app/Screen.h"
 #include "support/Content.h"
 #include "support/Gestures.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
-#include "engine/app/Screen.h"
 #include "ui/adapters/RQScreenUIScaler.h"
 #include "ui/adapters/SafeAreaRootAdapter.h"
 #include "ui/adapters/ScreenBgScaler.h"
@@ -43,14 +43,17 @@ TEST_P(InsetTest, AllLostHeightCountsAtTheTopAndIsMeasuredOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, InsetTest,
                          testing::Values(InsetCase{{.Width = 1080, .Height = 2340, .InsetTop = 162}, 85},
-                                         InsetCase{{.Width = 1080, .Height = 2400, .InsetTop = 50, .InsetBottom = 30}, 53.333336f},
+                                         InsetCase{{.Width = 1080, .Height = 2400, .InsetTop = 50, .InsetBottom = 30},
+                                                   53.333336f},
                                          InsetCase{{.Width = 2400, .Height = 1080, .InsetLeft = 80}, 0}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ScreenAdaptersTest, TheScreenTypeComesFromTheDeviceModel) {
   using enum SpecialScreenType;
-  for (const auto& [model, type] :
-       {std::pair{"iPhone10,6", iPhone_X}, {"an iPhone11,2", iPhone_XS}, {"iPhone11,4", iPhone_XS_MAX}, {"iPhone11,8", Normal}}) {
+  for (const auto& [model, type] : {std::pair{"iPhone10,6", iPhone_X},
+                                    {"an iPhone11,2", iPhone_XS},
+                                    {"iPhone11,4", iPhone_XS_MAX},
+                                    {"iPhone11,8", Normal}}) {
     Device::Facts().Model = model;
     EXPECT_EQ(Adapter::GetScreenTypeFromSystem(), type) << model;
   }
@@ -64,7 +67,8 @@ TEST(ScreenAdaptersTest, ANewScreenTypeReachesTheActiveAdaptersWithoutTheirOffse
   const auto element = Make(R"({"size": 100, "ScreenElementAdapter": {"fullScreenAdapterOffsetTop": 2}})");
   const auto hidden = Make(R"({"size": 100, "ScreenElementAdapter": {}})");
   const auto exempt = Make(R"({"anchor": "fill", "SafeAreaRootAdapter": {"fullScreenAdapterType": "NotAdapter"}})");
-  const auto overlay = Make(R"({"children": {"screen_masks": {"children": {"iPhone_X": {}, "iPhone_XS_MAX": {"active": false}}}}})");
+  const auto overlay = Make(
+      R"({"anchor": "fill", "children": {"screen_masks": {"children": {"iPhone_X": {}, "iPhone_XS_MAX": {"active": false}}}}})");
   hidden->GetSceneObject()->SetActive(false);
 
   Adapter::SetScreenType(SpecialScreenType::Normal);
@@ -80,7 +84,8 @@ TEST(ScreenAdaptersTest, ANewScreenTypeReachesTheActiveAdaptersWithoutTheirOffse
 
 TEST(ScreenAdaptersTest, AnElementAdaptsAgainAtItsChosenMoment) {
   UseNotchedScreen();
-  const auto grown = Make(R"({"size": 100, "ScreenElementAdapter": {"adapteType": "RectSize", "fullScreenAdapterUpdate": "OnEnabled"}})");
+  const auto grown = Make(
+      R"({"size": 100, "ScreenElementAdapter": {"adapteType": "RectSize", "fullScreenAdapterUpdate": "OnEnabled"}})");
   const auto raised = Make(R"({"size": 100,
       "ScreenElementAdapter": {"adapteType": "AnchorOffsetReverse", "fullScreenAdapterUpdate": "OnStarted"}})");
   EXPECT_EQ(grown->SizeDelta(), (Vector2{100, 160}));
@@ -91,14 +96,15 @@ TEST(ScreenAdaptersTest, AnElementAdaptsAgainAtItsChosenMoment) {
 
 TEST(ScreenAdaptersTest, EachKindOfBackgroundCoversTheScreen) {
   UseNotchedScreen();
-  const auto tile = Make(R"({"anchor": "fill", "margins": 4, "ScreenBgScaler": {"fullScreenAdapterOffsetBottom": 10}})");
+  const auto tile =
+      Make(R"({"anchor": "fill", "margins": 4, "ScreenBgScaler": {"fullScreenAdapterOffsetBottom": 10}})");
   EXPECT_TRUE(Near(tile->OffsetMin(), {4, -6}));
   EXPECT_TRUE(Near(tile->OffsetMax(), {-4, 26}));
   tile->GetComponent<ScreenBgScaler>()->RestoreBgScale();
   EXPECT_TRUE(Near(tile->OffsetMax(), {-4, -4}));
 
   const std::tuple<std::string, std::string, float, float> cases[] = {
-      {"Scale", "[100, 160]", 1.25f, 0},          {"Scale", "[100, 300]", 1, 0},        {"Scale", "[100, 0]", 1, 0},
+      {"Scale", "[100, 160]", 1.25f, 0},        {"Scale", "[100, 300]", 1, 0},       {"Scale", "[100, 0]", 1, 0},
       {"RootOffsetScale", "[100, 100]", 2, 15}, {"SpriteMask", "[1, 1]", 1.125f, 0},
   };
   for (const auto& [kind, size, scale, height] : cases) {

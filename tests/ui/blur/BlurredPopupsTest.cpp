@@ -53,8 +53,8 @@ struct BlurredPopupsTest : testing::Test {
     return Shows(Snapshot()->Pixels(), x / 2, y / 2, color, tolerance);
   }
   bool BlurLiesDirectlyBeneath(const PopLayout& popup) const {
-    return BlurObject()->ActiveSelf() && BlurObject()->GetTransform()->SiblingIndex() + 1 ==
-                                             popup.layout_SceneObject->GetTransform()->SiblingIndex();
+    return BlurObject()->ActiveSelf() &&
+           BlurObject()->GetTransform()->SiblingIndex() + 1 == popup.layout_SceneObject->GetTransform()->SiblingIndex();
   }
 
   TestUI ui{{Card(kRed, -400), Card(kGreen, 0), Card(kWhite, 400)}, TestUI::Start::WithoutStage};

@@ -1,5 +1,3 @@
-#include "ui/buttons/ExtendsUtils.h"
-
 #include <gmock/gmock.h>
 
 #include "actions/RQActionBehaviour.h"
@@ -7,6 +5,7 @@
 #include "support/Gestures.h"
 #include "support/Near.h"
 #include "support/TestSystem.h"
+#include "ui/buttons/ExtendsUtils.h"
 
 namespace RQFrame {
 namespace {
@@ -24,7 +23,8 @@ struct ExtendsUtilsTest : testing::Test {
   TestSystem system;
   Handle<Transform> canvas = MakeCanvas();
   Handle<Button> button =
-      InstantiateJson(R"({"Image": {}, "Button": {}, "children": {"Face": {"children": {"Nose": {}}}, "Label": {}}})", canvas)
+      InstantiateJson(R"({"Image": {}, "Button": {}, "children": {"Face": {"children": {"Nose": {}}}, "Label": {}}})",
+                      canvas)
           ->GetComponent<Button>();
   std::vector<std::string> heard;
 };
@@ -57,7 +57,8 @@ TEST_F(ExtendsUtilsTest, APressedButtonShrinksAndSpringsBackToItsScaleAtTheFirst
     EXPECT_TRUE(Near(node->LocalScale(), {1.8f, 1.8f, 4}));
     Release();
     RunFrames(1, 0.025);
-    EXPECT_THAT(node->LocalScale().x, testing::AllOf(testing::Gt(1.98f), testing::Lt(2.0f))) << "most of the way at once";
+    EXPECT_THAT(node->LocalScale().x, testing::AllOf(testing::Gt(1.98f), testing::Lt(2.0f)))
+        << "most of the way at once";
     RunSeconds(0.2);
     EXPECT_TRUE(Near(node->LocalScale(), {2, 2, 4}));
   }

@@ -31,12 +31,13 @@ TEST(HoldersTest, KeepWhatTheirTemplateNames) {
 
   const EngineLogCapture console;
   const auto list = root->GetComponent<ObjectList>();
+  EXPECT_EQ(list->toArrayList().size(), 5u);
   EXPECT_EQ(list->Get<SceneObject>("Icon"), icon->GetSceneObject());
   EXPECT_EQ(list->Get<Texture>(Texture2D::White()->Name()), Texture2D::White().get());
   EXPECT_FALSE(list->Get<Texture>("Icon"));
   EXPECT_FALSE(list->Get<Texture>("ICON"));
-  EXPECT_THAT(console.Messages(), ElementsAre("can not convert to asset type: Texture", StartsWith("asset obj is: Icon"),
-                                              "not find asset in ObjectList: ICON"));
+  EXPECT_THAT(console.Messages(), ElementsAre("can not convert to asset type: Texture",
+                                              StartsWith("asset obj is: Icon"), "not find asset in ObjectList: ICON"));
 }
 
 TEST(LangUtilsTest, AddsTheGamesComponentWhereThereIsAKey) {

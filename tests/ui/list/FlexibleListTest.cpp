@@ -1,5 +1,3 @@
-#include "ui/list/FlexibleList.h"
-
 #include <gmock/gmock.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 #include "support/Content.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
+#include "ui/list/FlexibleList.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace RQFrame {
@@ -23,7 +22,7 @@ using Texts = std::vector<std::string>;
 struct Rig {
   explicit Rig(int columns = 0, float extents = 0) {
     UseScreen(200, 300);
-    list = InstantiateJson(R"({"anchor": "fill", "FlexibleList": {}, "Image": {},
+    list = InstantiateJson(R"({"anchor": "fill", "pivot": [0.5, 1], "FlexibleList": {}, "Image": {},
                                "ScrollView": {"Content": "Content", "Horizontal": false},
                                "children": {"Content": {"anchor": "fill-top", "size": [0, 0]}}})",
                            MakeCanvas())

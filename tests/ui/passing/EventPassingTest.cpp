@@ -32,8 +32,11 @@ struct EventPassingTest : testing::Test {
   Handle<SceneObject> Witness(std::string name, Handle<Transform> parent = nullptr) {
     const auto trigger = Layer(parent)->AddComponent<EventTrigger>();
     using enum EventKind;
-    for (const auto& [kind, event] : {std::pair{PointerDown, " down"}, {Drag, " drag"}, {PointerUp, " up"},
-                                      {Submit, " submit"}, {PointerClick, " click"}}) {
+    for (const auto& [kind, event] : {std::pair{PointerDown, " down"},
+                                      {Drag, " drag"},
+                                      {PointerUp, " up"},
+                                      {Submit, " submit"},
+                                      {PointerClick, " click"}}) {
       trigger->On(kind) += [this, text = name + event](const EventData&) { heard.push_back(text); };
     }
     return trigger->GetSceneObject();

@@ -1,5 +1,3 @@
-#include "ui/pointer/PointerListeners.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
@@ -9,6 +7,7 @@
 #include "ui/pointer/ClickBehaviour.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PointerDownUpListener.h"
+#include "ui/pointer/PointerListeners.h"
 
 namespace RQFrame {
 namespace {
