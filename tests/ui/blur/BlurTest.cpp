@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/service/ShaderManager.h"
 #include "engine/ui/canvas/RectUtility.h"
 #include "support/AssetSystem.h"
 #include "support/Content.h"
@@ -21,7 +22,7 @@ constexpr Color kPurple{0.5f, 0, 0.5f};
 struct BlurTest : testing::Test {
   BlurTest() {
     UseScreen(256, 128);
-    system.Load<Shader>("shaders.quab", "RQMobileBlur");  // the shader service opens this bundle at start-up
+    system.AddService<ShaderManager>();
     scene = InstantiateJson(R"({"children": {
       "Eye": {"Camera": {"Depth": 10, "ClearMode": "Depth"}},
       "World": {"Camera": {"BackgroundColor": "#0000ff"}},
@@ -45,6 +46,13 @@ struct BlurTest : testing::Test {
   Handle<SceneObject> scene;
   Handle<Canvas> upper;
 };
+
+TEST_F(BlurTest, TheShadersThatStartUpLoadsCompile) {
+  for (const char* name : {"RQMobileBlur", "Additive Mask"}) {
+    const auto shader = system.Load<Shader>("shaders.quab", name);
+    EXPECT_TRUE(shader && shader->IsSupported()) << name;
+  }
+}
 
 TEST_F(BlurTest, ASnapshotHoldsTheCamerasUpToItsOwnAndSmoothsBothWays) {
   InstantiateJson(R"({"Camera": {"Depth": 11, "BackgroundColor": "#00ff00", "Viewport": [0, 0, 0.05, 0.05]}})");

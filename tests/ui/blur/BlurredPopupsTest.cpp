@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/service/ShaderManager.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "stage/camera/RQCameraManager.h"
@@ -28,7 +29,7 @@ constexpr char kWhite[] = "ffffff";
 /// Three cards from left to right, over a blue world whose stage has a yellow bar along the bottom.
 struct BlurredPopupsTest : testing::Test {
   BlurredPopupsTest() {
-    ui.Load<Shader>("shaders.quab", "RQMobileBlur");  // the shader service opens this bundle at start-up
+    ui.AddService<ShaderManager>();
     stage = ui.ShowStage("World");
     InstantiateJson(R"({"Camera": {"BackgroundColor": "#0000ff", "CullingMask": 1}})");
     InstantiateJson(R"({"anchor": "fill-bottom", "size": [0, 100], "Image": {"Color": "#ffff00"}})", stage->UIList);
