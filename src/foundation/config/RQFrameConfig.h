@@ -66,7 +66,7 @@ class RQFrameConfig : public Object {
   virtual std::string CloudResBundleFolder() const { return "CloudBundles"; }
   virtual std::optional<std::string> DynamicAssetsFolder() const { return std::nullopt; }
   /// The cache of images that name none. Defined beside `DownloadCacheInfo`.
-  std::shared_ptr<DownloadCacheInfo> GetDefautCacheInfo() const;
+  virtual std::shared_ptr<DownloadCacheInfo> GetDefautCacheInfo() const;
 
   virtual bool ForceLoadfromResBundlesInEditor() const { return false; }
   virtual std::string EditorResBundleFileRelativePath() const;
