@@ -60,20 +60,6 @@ void LogVersions(std::string_view format) {
                          VersionInfo::ResourceVersionName(), VersionInfo::ResourceVersionCode()));
 }
 
-void WipeAssetRoot() {
-  const std::string root = GameEnvironment::AssetRootPath();
-  // The mark goes last, so that a wipe which is cut short is taken up again at the next start.
-  Log::Try([&root, mark = VersionInfo::UnfinishedUpdateMarkPath()] {
-    ReplaceFile(mark, "");
-    for (const std::string& folder : ListFolders(root)) DeleteFolder(folder);
-    for (const std::string& file : ListFiles(root)) {
-      if (FileNameOf(file) != FileNameOf(mark)) DeleteFile(file);
-    }
-  });
-  FileUtils::DeletedDirectory(root);
-  FileUtils::CreateDirectory(root);
-}
-
 }  // namespace
 
 std::string VersionInfo::PATH() { return Application::StreamingAssetsPath() + "/" + VersionFileName; }
@@ -104,6 +90,20 @@ Steps VersionInfo::Initialize() {
   Files().Resource.clear();
   co_yield ReadPackaged(PATH_RES(), TakeResourceFile);
   LogVersions("[VersionInfo] reset BuildMode:{0}   PackageVersion:{1}/{2}   ResourceVersion:{3}/{4}");
+}
+
+void VersionInfo::WipeAssetRoot() {
+  const std::string root = GameEnvironment::AssetRootPath();
+  // The mark goes last, so that a wipe which is cut short is taken up again at the next start.
+  Log::Try([&root, mark = UnfinishedUpdateMarkPath()] {
+    ReplaceFile(mark, "");
+    for (const std::string& folder : ListFolders(root)) DeleteFolder(folder);
+    for (const std::string& file : ListFiles(root)) {
+      if (FileNameOf(file) != FileNameOf(mark)) DeleteFile(file);
+    }
+  });
+  FileUtils::DeletedDirectory(root);
+  FileUtils::CreateDirectory(root);
 }
 
 std::string VersionInfo::GetString(const std::string& key, bool is_version) {

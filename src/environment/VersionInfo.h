@@ -32,6 +32,8 @@ class VersionInfo {
   /// Reads both files. Downloaded resources that were made for another package version, or whose update never
   /// finished, are wiped, and the packaged resource file holds again.
   static Steps Initialize();
+  /// Deletes all downloaded resources. A failure is logged.
+  static void WipeAssetRoot();
 
   /// From "version.cfg" when `is_version`, else from the resource file. "" for an absent key.
   static std::string GetString(const std::string& key, bool is_version);

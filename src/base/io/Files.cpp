@@ -26,6 +26,15 @@ std::vector<std::string> List(const fs::path& folder, Depth depth, bool (*wanted
   return paths;
 }
 
+DateTime TimeOf(const fs::path& path, unsigned wanted) {
+  struct statx status{};
+  if (statx(AT_FDCWD, path.c_str(), 0, wanted | STATX_MTIME, &status) != 0) {
+    ThrowFileError("examine", path, {errno, std::generic_category()});
+  }
+  const statx_timestamp time = status.stx_mask & wanted & STATX_BTIME ? status.stx_btime : status.stx_mtime;
+  return DateTime::UnixEpoch() + TimeSpan(time.tv_sec * TimeSpan::TicksPerSecond + time.tv_nsec / 100);
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& path) {
@@ -50,14 +59,8 @@ int64_t FileLength(const fs::path& path) {
   return static_cast<int64_t>(length);
 }
 
-DateTime CreationTime(const fs::path& path) {
-  struct statx status{};
-  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) {
-    ThrowFileError("examine", path, {errno, std::generic_category()});
-  }
-  const statx_timestamp time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime;
-  return DateTime::UnixEpoch() + TimeSpan(time.tv_sec * TimeSpan::TicksPerSecond + time.tv_nsec / 100);
-}
+DateTime CreationTime(const fs::path& path) { return TimeOf(path, STATX_BTIME); }
+DateTime LastWriteTime(const fs::path& path) { return TimeOf(path, STATX_MTIME); }
 
 void CreateFolder(const fs::path& path) {
   std::error_code error;

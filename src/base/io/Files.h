@@ -31,6 +31,7 @@ int64_t FileLength(const std::filesystem::path& path);
 
 /// In UTC. Where the file system keeps no creation time, it is that of the last change.
 DateTime CreationTime(const std::filesystem::path& path);
+DateTime LastWriteTime(const std::filesystem::path& path);
 
 /// Makes the folder and its parents. The empty path is the current folder.
 void CreateFolder(const std::filesystem::path& path);
