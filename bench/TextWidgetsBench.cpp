@@ -41,7 +41,8 @@ void UnclosedMarkup(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (int round = 0; round < kManyTags / Tags; ++round) {
-      for (const auto find : {Markup::FindClickLinks, Markup::FindAnchors, Markup::FindNamedQuads, Markup::FindSpriteQuads}) {
+      for (const auto find :
+           {Markup::FindClickLinks, Markup::FindAnchors, Markup::FindNamedQuads, Markup::FindSpriteQuads}) {
         benchmark::DoNotOptimize(find(text));
       }
     }

@@ -9,6 +9,7 @@
 #include "download/images/DownloadService.h"
 #include "engine/app/KeyValueStore.h"
 #include "foundation/config/RQFrameConfig.h"
+#include "support/Folders.h"
 #include "support/Images.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
@@ -119,6 +120,24 @@ TEST_F(ImageDownloaderTest, ACutFileIsFetchedAgainAndAWholeOneNeedsNoServer) {
   service_->Destory();
   second_->Load(*service_->GetDownloader("Cache/one", 10, 6), url_);
   EXPECT_THAT(Viewer::Answers, ElementsAre("second red"));
+}
+
+TEST(ImageDownloader, ALaterProcessLoadsTheImageWithTheServerGone) {
+  const auto url_file = ScratchFolder() / "url";
+  const auto load = [](const std::string& url) {
+    const auto images = TestSystem().AddService<DownloadService>()->GetDownloader(DownloadCacheInfo::Temp_Cache());
+    Spawn<Viewer>("viewer")->Load(*images, url);
+  };
+  const auto first_run = [&] {
+    LoopbackServer server;
+    server.Serve("/a.png", {.Body = SolidPng(Color::Red())});
+    ReplaceFile(url_file, server.Url("/a.png"));
+    load(server.Url("/a.png"));
+    std::_Exit(RunUntil([] { return !Viewer::Answers.empty(); }, 0.001) ? 0 : 1);
+  };
+  ASSERT_EXIT(first_run(), testing::ExitedWithCode(0), "");
+  load(ReadFileText(url_file));
+  EXPECT_THAT(Viewer::Answers, ElementsAre("viewer red"));
 }
 
 TEST_F(ImageDownloaderTest, CachesShareTheirMemoryAndRefreshEachOthersFiles) {

@@ -22,7 +22,8 @@ Handle<Toggle> DropdownEx::CreateItem(Handle<Toggle> item_template) {
 
 void DropdownFixedHeigth::SetFixedHeigth() {
   const auto node = GetTransform()->Find(kListName);
-  if (const auto list = node ? node->GetRectTransform() : nullptr) list->SetSizeDelta({list->SizeDelta().x, fixedHeigth});
+  if (const auto list = node ? node->GetRectTransform() : nullptr)
+    list->SetSizeDelta({list->SizeDelta().x, fixedHeigth});
 }
 
 void DropdownFixedHeigth::OnPointerClick(const PointerEventData& event) {

@@ -12,7 +12,9 @@ Vector4 ClipRectOf(Handle<RectTransform> rect) {
   const auto canvas = Canvas::Of(rect);
   const auto camera = canvas ? canvas->WorldCamera() : nullptr;
   if (!camera) return {-1.0f, -1.0f, 1.0f, 1.0f};
-  const auto project = [&](Vector3 corner) { return camera->WorldToViewportPoint(corner).XY() * 2.0f - Vector2::One(); };
+  const auto project = [&](Vector3 corner) {
+    return camera->WorldToViewportPoint(corner).XY() * 2.0f - Vector2::One();
+  };
   const std::array corners = rect->WorldCorners();
   const Vector2 min = project(corners[0]);
   const Vector2 max = project(corners[2]);

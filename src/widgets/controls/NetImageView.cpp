@@ -85,7 +85,8 @@ void NetImageView::OnImageDownloaded(const std::string& url, const std::shared_p
 }
 
 void NetImageView::Withdraw() {
-  if (const auto downloader = downloader_.lock()) downloader->UnLoad(url_, Bind(this, &NetImageView::OnImageDownloaded));
+  if (const auto downloader = downloader_.lock())
+    downloader->UnLoad(url_, Bind(this, &NetImageView::OnImageDownloaded));
 }
 
 }  // namespace RQFrame

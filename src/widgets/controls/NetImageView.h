@@ -16,8 +16,8 @@ class NetImageView : public RQUIBehaviour {
   Handle<SceneObject> ImageGo;
 
   /// Takes the place of a load that has not been answered. `callback` is called once, inside the call if the picture is
-  /// at hand; never for an empty URL or without the service. `needHideImage` hides the image until the picture has come,
-  /// and `needResetDefaultImg` shows the default sprite meanwhile.
+  /// at hand; never for an empty URL or without the service. `needHideImage` hides the image until the picture has
+  /// come, and `needResetDefaultImg` shows the default sprite meanwhile.
   void Load(std::string url, bool cacheInMemory = true, bool needHideImage = false, bool isAgainLoad = false,
             LoadedCallback callback = {}, bool needResetDefaultImg = false);
   /// The same with another cache than the framework's default.

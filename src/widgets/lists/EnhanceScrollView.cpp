@@ -81,7 +81,8 @@ void EnhanceScrollView::SetHorizontalTargetItemIndex(Handle<EnhanceItem> selectI
 
 void EnhanceScrollView::SetHorizontalTargetItemIndex(Handle<SceneObject> clickItem) {
   EngineLog::Info("EnhanceScrollView::SetHorizontalTargetItemIndex(SceneObject clickItem) called");
-  if (const auto item = clickItem ? clickItem->GetComponent<EnhanceItem>() : nullptr) SetHorizontalTargetItemIndex(item);
+  if (const auto item = clickItem ? clickItem->GetComponent<EnhanceItem>() : nullptr)
+    SetHorizontalTargetItemIndex(item);
 }
 
 void EnhanceScrollView::OnDragEnhanceViewMove(Vector2 delta) {
@@ -99,7 +100,8 @@ void EnhanceScrollView::OnDragEnhanceViewEnd() {
     return item ? std::abs(std::abs(value_ - turns) - std::abs(center - item->CenterOffSet)) : kInfinity;
   };
   const auto nearest = std::ranges::min_element(listEnhanceItems, {}, distance);
-  if (nearest != listEnhanceItems.end() && *nearest) TweenToCenter(*nearest, turns + (center - (*nearest)->CenterOffSet));
+  if (nearest != listEnhanceItems.end() && *nearest)
+    TweenToCenter(*nearest, turns + (center - (*nearest)->CenterOffSet));
 }
 
 void EnhanceScrollView::LerpTweenToTarget(float origin, float target, bool needTween) {
@@ -163,7 +165,8 @@ int EnhanceScrollView::SortPosition(Handle<EnhanceItem> left, Handle<EnhanceItem
 
 void EnhanceScrollView::SortEnhanceItem() {
   std::erase_if(sorted_items_, IsGone);
-  std::ranges::stable_sort(sorted_items_, [](const auto& left, const auto& right) { return SortPosition(left, right) < 0; });
+  std::ranges::stable_sort(sorted_items_,
+                           [](const auto& left, const auto& right) { return SortPosition(left, right) < 0; });
   for (int rank = 0; rank < std::ssize(sorted_items_); ++rank) sorted_items_[rank]->RealIndex = rank;
 }
 

@@ -55,7 +55,9 @@ void GraphicText::FillMesh(VertexSet& mesh) {
 }
 
 void GraphicText::ShowSprite(Image& image, const std::string& name, float size) const {
-  const auto is_wanted = [&](const std::shared_ptr<Sprite>& sprite) { return IsAlive(sprite) && sprite->Name() == name; };
+  const auto is_wanted = [&](const std::shared_ptr<Sprite>& sprite) {
+    return IsAlive(sprite) && sprite->Name() == name;
+  };
   if (!is_wanted(image.GetSprite())) {
     const auto found = std::ranges::find_if(SpriteList, is_wanted);
     if (found == SpriteList.end()) return image.GetSceneObject()->SetActive(false);

@@ -89,7 +89,9 @@ void TextUtil::CutStringByTextWidthAndLineCount(std::string des, Handle<Text> la
                                                 float lineCount) {
   if (!label) return;
   const float limit = label->GetRectTransform()->SizeDelta().x * lineCount;
-  const auto show_cut = [&](int length) { label->SetText(des.substr(0, ByteOffset(des, length)) + "..." + appendString); };
+  const auto show_cut = [&](int length) {
+    label->SetText(des.substr(0, ByteOffset(des, length)) + "..." + appendString);
+  };
   label->SetText(des);
   int longest = Utf16Length(des) - 1;
   if (longest < 1 || label->PreferredWidth() <= limit) return;

@@ -25,7 +25,8 @@ constexpr char kDropdown[] = R"({"anchor": "top", "size": [100, 20], "Image": {"
       "children": {"Content": {"anchor": "fill-top", "children": {
         "Item": {"anchor": "fill-top", "size": [0, 20], "Toggle": {}, "Text": {}}}}}}}})";
 
-constexpr char kInputField[] = R"({"size": [120, 20], "Image": {"Color": "#232c47"}, "CLASS": {"TextComponent": "Label"},
+constexpr char kInputField[] =
+    R"({"size": [120, 20], "Image": {"Color": "#232c47"}, "CLASS": {"TextComponent": "Label"},
   "children": {"Label": {"anchor": "fill", "Text": {}}}})";
 
 // A red quad larger than the screen and a renderer that takes no part, below a mask in the upper right quarter.
@@ -67,7 +68,9 @@ TEST(DropdownEx, ReportsEveryClickedOptionAndTakesAnyCaption) {
 
 TEST(DropdownFixedHeigth, OpensAtItsHeightByClickAndByKey) {
   const auto dropdown = Build<DropdownFixedHeigth>(kDropdown);
-  const auto list_size = [&] { return At<RectTransform>(dropdown->GetSceneObject(), "Dropdown List")->GetRect().Size(); };
+  const auto list_size = [&] {
+    return At<RectTransform>(dropdown->GetSceneObject(), "Dropdown List")->GetRect().Size();
+  };
   Tap(dropdown);
   EXPECT_EQ(list_size(), (Vector2{100, 160}));
   DrawFrame();

@@ -1,5 +1,3 @@
-#include "widgets/controls/NetImageView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Pixels.h"
 #include "support/TestSystem.h"
+#include "widgets/controls/NetImageView.h"
 
 namespace RQFrame {
 namespace {
@@ -36,7 +35,9 @@ class NetImageViewTest : public testing::Test {
     return [=, this](Handle<NetImageView>, bool success) { answers_.push_back(name + (success ? " ok" : " failed")); };
   }
 
-  void AwaitLoaded(Handle<NetImageView> view) { ASSERT_TRUE(RunUntil([&] { return view->IsLoaded(); }, 0.001)); }
+  void AwaitLoaded(Handle<NetImageView> view) {
+    ASSERT_TRUE(RunUntil([&] { return view->IsLoaded(); }, 0.001));
+  }
 
   void LetSlowArrive() {
     server_.Release();

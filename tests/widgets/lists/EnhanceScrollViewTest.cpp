@@ -1,11 +1,10 @@
-#include "widgets/lists/EnhanceScrollView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/Content.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
+#include "widgets/lists/EnhanceScrollView.h"
 
 namespace RQFrame {
 namespace {
@@ -32,7 +31,8 @@ class CarouselTest : public testing::Test {
   }
 
   void Fill(int count, int start) {
-    for (int index = 0; index < count; ++index) items_.push_back(InstantiateJson(kItem, view_->GetTransform()->Find("Items")));
+    for (int index = 0; index < count; ++index)
+      items_.push_back(InstantiateJson(kItem, view_->GetTransform()->Find("Items")));
     view_->initEnhanceScrollViewByScript(items_, start);
   }
 

@@ -1,5 +1,3 @@
-#include "widgets/lists/UICircularScrollView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include "support/Content.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
+#include "widgets/lists/UICircularScrollView.h"
 
 namespace RQFrame {
 namespace {
@@ -48,7 +47,8 @@ class CircularScrollTest : public testing::Test {
   std::map<int, Vector2> Cells() const {
     std::map<int, Vector2> cells;
     for (const auto& label : view_->Content->GetComponentsInChildren<Text>()) {
-      EXPECT_TRUE(cells.emplace(std::stoi(label->GetText()), label->GetTransform()->Parent()->LocalPosition().XY()).second);
+      EXPECT_TRUE(
+          cells.emplace(std::stoi(label->GetText()), label->GetTransform()->Parent()->LocalPosition().XY()).second);
     }
     return cells;
   }

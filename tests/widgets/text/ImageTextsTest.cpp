@@ -106,9 +106,10 @@ TEST_F(ImageTextTest, NothingIsCountedWithoutAWholeNumberOrADuration) {
 
 TEST(GraphicText, PutsKnownSpritesInlineAndHidesTheRest) {
   UseScreen(320, 80);
-  const auto text = InstantiateJson(R"({"anchor": "left", "at": [10, 0], "size": [300, 50], "GraphicText": {"FontSize": 20}})",
-                                    MakeCanvas())
-                        ->GetComponent<GraphicText>();
+  const auto text =
+      InstantiateJson(R"({"anchor": "left", "at": [10, 0], "size": [300, 50], "GraphicText": {"FontSize": 20}})",
+                      MakeCanvas())
+          ->GetComponent<GraphicText>();
   text->SpriteList = {nullptr, SolidSprite("coin", Color::Yellow(), 8, 4)};
   text->SetText("Pay <quad sprite=coin size=30 /> or <quad sprite=gem size=30 /> now");
   EXPECT_NEAR(CountPixels(DrawFrame(), {0, 0, 320, 80}, Color::Yellow()), 27 * 14, 45);

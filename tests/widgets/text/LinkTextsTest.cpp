@@ -183,8 +183,8 @@ TEST_F(LinkTextsTest, AnInactiveTextIsMeasuredWithoutItsAnchorTags) {
 }
 
 TEST_F(LinkTextsTest, HyperlinkTextShowsItsOneLinkAndLogsEachClickOnce) {
-  const auto text =
-      Build<HyperlinkText>(R"({"size": [300, 40], "HyperlinkText": {"mLink": "x://y", "mName": "Help", "FontSize": 24}})");
+  const auto text = Build<HyperlinkText>(
+      R"({"size": [300, 40], "HyperlinkText": {"mLink": "x://y", "mName": "Help", "FontSize": 24}})");
   text->SetText("something else");
   text->SetEnabled(false);
   text->SetEnabled(true);

@@ -1,8 +1,8 @@
-#include "widgets/text/Markup.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "widgets/text/Markup.h"
 
 namespace RQFrame {
 namespace {

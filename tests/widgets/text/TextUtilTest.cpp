@@ -1,10 +1,9 @@
-#include "widgets/text/TextUtil.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/text/Utf16.h"
 #include "support/Gestures.h"
+#include "widgets/text/TextUtil.h"
 
 namespace RQFrame {
 namespace {
@@ -53,7 +52,8 @@ TEST(TextUtil, FilteredMarkupIsDrawnAsItIsWritten) {
 
 TEST(TextUtil, FittingGivesWhatRemovingOneCharacterAtATimeWould) {
   const auto label = Spawn<Text>("Label", MakeCanvas());
-  for (const std::string text : {"The quick brown fox", "骰🎲子🎲骰🎲子🎲", "<b>Hi</b> there, you", "Wide line one\nsecond line"}) {
+  for (const std::string text :
+       {"The quick brown fox", "骰🎲子🎲骰🎲子🎲", "<b>Hi</b> there, you", "Wide line one\nsecond line"}) {
     for (float width = 0; width < 170; width += 7) {
       label->SetText(text);
       for (int length = Utf16Length(text) - 1; length >= 1 && label->PreferredWidth() > width; --length) {
