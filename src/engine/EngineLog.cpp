@@ -49,24 +49,30 @@ std::vector<EngineLog::Listener> CurrentListeners() {
   return state.Listeners;
 }
 
-}  // namespace
-
-void EngineLog::Write(LogKind kind, const std::string& message) {
+/// `trace_of` is called only when someone listens.
+void Publish(LogKind kind, const std::string& message, const std::invocable auto& trace_of) {
   std::fprintf(stderr, "[%s] %s\n", kKindLabels.at(static_cast<size_t>(kind)), message.c_str());
 
   thread_local bool notifying = false;
   if (std::exchange(notifying, true)) return;
   const ScopeExit done([] { notifying = false; });
   const auto listeners = CurrentListeners();
-  const std::string trace = listeners.empty() ? "" : CaptureStack(StackTraceOf(kind));
-  for (const Listener& listener : listeners) Guarded([&] { listener(message, trace, kind); });
+  const std::string trace = listeners.empty() ? "" : trace_of();
+  for (const auto& listener : listeners) Guarded([&] { listener(message, trace, kind); });
+}
+
+}  // namespace
+
+void EngineLog::Write(LogKind kind, const std::string& message) {
+  Publish(kind, message, [kind] { return CaptureStack(StackTraceOf(kind)); });
 }
 
 void EngineLog::CurrentException() noexcept {
   try {
     throw;
   } catch (const std::exception& error) {
-    Exception(error);
+    // Where it was thrown, whatever the setting: the place that caught it says nothing about the fault.
+    Publish(LogKind::Exception, Describe(error), [&] { return Engine::StackTraceOf(error); });
   } catch (...) {
     Write(LogKind::Exception, CurrentErrorMessage());
   }

@@ -5,7 +5,7 @@
 #include "base/io/MemoryStream.h"
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
-#include "client/HotUpdateAotList.h"
+#include "client/hotfix/HotUpdateAotList.h"
 #include "engine/bundles/BuiltInResources.h"
 #include "engine/bundles/BundleManifest.h"
 #include "engine/content/TextData.h"

@@ -1,6 +1,6 @@
 #include "tools/pack/ModuleBundle.h"
 
-#include "client/HotUpdateAotList.h"
+#include "client/hotfix/HotUpdateAotList.h"
 #include "tools/pack/Layout.h"
 
 namespace RQTool {

@@ -131,13 +131,22 @@ class SystemManager : public RQBehaviour {
   void OnLateFrame() override;
   virtual void OnLowMemory();
 
-  /// The whole start-up, begun before the manager's first frame.
-  virtual Steps InitSystem() = 0;
-  /// The part of the start-up that makes the services.
-  virtual Steps Initialize() = 0;
+  // The start-up, defined in src/client. It has no time-out, and an exception ends it where it stands.
+
+  /// Begun before the manager's first frame: reads the version files, runs `Initialize`, and sets `Initialized` once
+  /// the engine's bundle cache is ready.
+  virtual Steps InitSystem();
+  /// Makes the services, each to the end of its own start-up before the next.
+  virtual Steps Initialize();
   virtual bool EnableShaderManager() const { return true; }
   /// Enters the game's code.
   virtual Steps EnterSystem() = 0;
+
+  /// Adds a `ServiceBehaviour` to the manager's object, and gives its start-up to be waited for.
+  template <class Service>
+  Steps StartService() {
+    return GetSceneObject()->AddComponent<Service>()->Initialize();
+  }
 
  private:
   /// Defined beside `ProxySDK`.
