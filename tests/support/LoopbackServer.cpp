@@ -388,4 +388,6 @@ std::string RefusingHost() {
   return "127.0.0.1:" + std::to_string(BindLoopback(0, false).Port);
 }
 
+int ReservePort() { return BindLoopback(0, true).Port; }
+
 }  // namespace Testing

@@ -120,4 +120,7 @@ class LoopbackServer {
 /// A loopback host and port that refuses connections for as long as this process lives.
 std::string RefusingHost();
 
+/// A port that the system gives to nobody else while this process lives, for servers that follow each other on it.
+int ReservePort();
+
 }  // namespace Testing

@@ -10,7 +10,7 @@ namespace Testing {
 
 using namespace Engine;
 
-PackedGame::PackedGame() : private_key_(SignedImage::MakePrivateKey()) {}
+PackedGame::PackedGame(int port) : Server(port), private_key_(SignedImage::MakePrivateKey()) {}
 
 PackedGame::PackedGame(const Files& content) : PackedGame() {
   Publish("1.0.0", content);

@@ -17,8 +17,9 @@ namespace Testing {
 ///     game.Server.Serve(game.Paths.Bundles.at("texts.quab"), Reply::LoginPage());
 class PackedGame {
  public:
-  /// Packs, serves and installs nothing yet.
-  PackedGame();
+  /// Packs, serves and installs nothing yet. Listens on a free port, or on `port`.
+  explicit PackedGame(int port);
+  PackedGame() : PackedGame(0) {}
   /// Publishes the files of a content folder as version "1.0.0", and installs that.
   explicit PackedGame(const Files& content);
 

@@ -1,5 +1,6 @@
 #include "stage/quality/GraphicsSettingPerformer.h"
 
+#include "assets/handles/LoadedAssetContainer.h"
 #include "base/ProcessWide.h"
 #include "base/reflection/Register.h"
 #include "engine/app/Application.h"
@@ -71,6 +72,7 @@ void GraphicsSettingPerformer::Init(std::shared_ptr<IDevicesInfoProvider> device
 int32_t GraphicsSettingPerformer::ScreenHeightLimit() const { return RQFrameConfig::Instance()->ScreenDesignHeight(); }
 
 void GraphicsSettingPerformer::SetGraphicLevel(int32_t lvl) {
+  if (device_power_ != EDevicePower::EDP_High) LoadedAssetContainer::ReduceAssetCache();
   Shader::SetGlobalMaximumLod(ShaderDetailOf(lvl));
   GraphicsSetting::Values().Graphics = lvl;
 }
