@@ -1,12 +1,13 @@
-#include "assets/ResourceUtil.h"
-
 #include <gmock/gmock.h>
 
 #include "actions/Actions.h"
 #include "actions/RQActionBehaviour.h"
+#include "assets/ResourceUtil.h"
 #include "assets/bundles/ResBundleManager.h"
 #include "assets/database/RQAssetDatabase.h"
 #include "assets/service/ShaderManager.h"
+#include "base/reflection/Type.h"
+#include "base/text/Format.h"
 #include "engine/content/TextData.h"
 #include "engine/graphics/materials/ShaderVariantSet.h"
 #include "engine/graphics/meshes/Mesh.h"
@@ -41,15 +42,14 @@ class ResourceUtilTest : public Test {
     };
   }
 
-  AssetSystem system_{
-      {"bundles/config/zone/len.json.quab/LEN.json", "{}"},
-      {"bundles/props.quab/Chest.template.json", "{}"},
-      {"bundles/props.quab/Coin.shapes", R"({"Size": [4, 4], "Shapes": [{}]})"},
-      {"bundles/props.quab/Sheet.shapes",
-       R"({"Size": [8, 4], "Shapes": [{}], "Sprites": [{"Name": "Left", "Area": [0, 0, 4, 4]}]})"},
-      {"bundles/props.quab/Tile.json",
-       R"({"class": "Mesh", "Positions": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "Triangles": [0, 1, 2]})"},
-      {"bundles/props.quab/Words.txt", "words"}};
+  AssetSystem system_{{"bundles/config/zone/len.json.quab/LEN.json", "{}"},
+                      {"bundles/props.quab/Chest.template.json", "{}"},
+                      {"bundles/props.quab/Coin.shapes", R"({"Size": [4, 4], "Shapes": [{}]})"},
+                      {"bundles/props.quab/Sheet.shapes",
+                       R"({"Size": [8, 4], "Shapes": [{}], "Sprites": [{"Name": "Left", "Area": [0, 0, 4, 4]}]})"},
+                      {"bundles/props.quab/Tile.json",
+                       R"({"class": "Mesh", "Positions": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "Triangles": [0, 1, 2]})"},
+                      {"bundles/props.quab/Words.txt", "words"}};
   Handle<RQBehaviour> owner_ = Spawn<RQBehaviour>("Owner");
   std::vector<std::string> events_;
   LogCapture log_;
@@ -112,8 +112,9 @@ TEST_F(ResourceUtilTest, TheCompositeLoadPicksATemplateASpriteOrATexture) {
   };
   const auto note = [&](const auto& result) { events_.push_back(result ? result->ToString() : "null"); };
   for (const Case& load : cases) {
-    ResourceUtil::LoadAsset(load.Bundle, owner_.Get(), note, load.Asset, load.Image, load.Sprite,
-                            [&] { events_.push_back("download"); }, load.Crc);
+    ResourceUtil::LoadAsset(
+        load.Bundle, owner_.Get(), note, load.Asset, load.Image, load.Sprite, [&] { events_.push_back("download"); },
+        load.Crc);
     system_.FinishLoads();
     EXPECT_EQ(std::exchange(events_, {}), load.Events);
   }
@@ -141,7 +142,7 @@ TEST_F(ResourceUtilTest, DestroyingAComponentReleasesLastFirstThenCallsBackAndDr
   using namespace RQAction;
   struct Witness : RQObject {
     void Dispose() override { OnDispose(); }
-    Action OnDispose;
+    Engine::Action OnDispose;
   };
   system_.Root()->AddComponent<RQActionBehaviour>();
   const auto mover = SceneObject::Create();
@@ -150,7 +151,9 @@ TEST_F(ResourceUtilTest, DestroyingAComponentReleasesLastFirstThenCallsBackAndDr
   const auto handle = owner_->LoadTextDataAssetToBehaviour(kProps, "Words", Note<TextData>());
   ExtendReleaseList::addToReleaseListAndRetain(owner_.Get(), witness);
   const auto node = owner_->RunAction(mover, New<CCRepeatForever>(New<CCMoveBy>(1, CCPoint(32, 0))), true);
-  const auto note_state = [&] { events_.push_back(Concat("node gone ", node->IsDisposed(), ", count ", handle->RefCount)); };
+  const auto note_state = [&] {
+    events_.push_back(Concat("node gone ", node->IsDisposed(), ", count ", handle->RefCount));
+  };
   witness->OnDispose = note_state;
   owner_->AddDestroyCall(note_state);
   RunFrames(2);
@@ -182,7 +185,8 @@ TEST(ShaderManagerTest, StartsOverTheGamesContentAndKeepsAListAndVariants) {
   const auto shaders = system.AddService<ShaderManager>();
   EXPECT_TRUE(ResourceUtil::GetAsset<Shader>("shaders.quab", "Additive Mask"));
 
-  system.Assets().LoadAsset<SceneObject>("warm.quab", "List", Bind(shaders, &ShaderManager::OnShaderSceneObjectLoadEnd));
+  system.Assets().LoadAsset<SceneObject>("warm.quab", "List",
+                                         Bind(shaders, &ShaderManager::OnShaderSceneObjectLoadEnd));
   const auto variants = system.Assets().LoadAsset<ShaderVariantSet>(
       "warm.quab", "Variants", Bind(shaders, &ShaderManager::OnShaderVariantSetLoadEnd));
   system.FinishLoads();

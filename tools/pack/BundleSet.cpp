@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "base/text/NumberText.h"
+#include "assets/database/DatabaseReader.h"
+#include "base/crypto/Crc32.h"
+#include "base/text/Format.h"
 #include "tools/pack/Layout.h"
 
 namespace RQTool {
@@ -38,9 +40,11 @@ void CheckNamesAreFree(const std::vector<PackedBundle>& bundles, const PackedBun
 }
 
 Bytes DatabaseOf(const BundleSet& set, const std::string& manifest_entries) {
-  std::string text = "ResourceVersion=" + NumberText(set.VersionCode) + "\nbundle|crc|hash, then asset,size|...\n";
-  for (const PackedBundle& bundle : set.Bundles) text += bundle.DatabaseEntry(bundle.Name);
-  return Scrambled(text + manifest_entries);
+  std::string entries;
+  for (const PackedBundle& bundle : set.Bundles) entries += bundle.DatabaseEntry(bundle.Name);
+  entries += manifest_entries;
+  return Scrambled(Concat("ResourceVersion=", set.VersionCode, "\n", RQFrame::DatabaseReader::kChecksumKey,
+                          Crc32(AsBytes(entries)), "\n", entries));
 }
 
 }  // namespace

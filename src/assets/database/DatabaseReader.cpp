@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/crypto/Crc32.h"
 #include "base/crypto/Encodings.h"
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
@@ -52,8 +53,9 @@ std::string DatabaseReader::Unscramble(Bytes file) { return ToValidUtf8(AsText(R
 bool DatabaseReader::IsSound(Bytes file) {
   const std::string text = Unscramble(std::move(file));
   try {
+    DatabaseReader reader(text);
     BundleDescs entries;
-    return DatabaseReader(text).ReadEntries(entries, Dialect::Database);
+    return reader.MatchesChecksum() && reader.ReadEntries(entries, Dialect::Database);
   } catch (const Error&) {
     return false;
   }
@@ -63,7 +65,13 @@ DatabaseReader::DatabaseReader(std::string_view text) : rest_(WithoutByteOrderMa
   const std::string_view line = TakeLine();
   const size_t sign = line.find('=');
   version_ = Parse<int32_t>(sign == line.npos ? line : line.substr(sign + 1));
-  TakeLine();
+  second_line_ = TakeLine();
+}
+
+// Damage that spares the first fields of a bundle line would otherwise read as a shorter database.
+bool DatabaseReader::MatchesChecksum() const {
+  return !second_line_.starts_with(kChecksumKey) ||
+         TryParse<uint32_t>(second_line_.substr(kChecksumKey.size())) == Crc32(AsBytes(rest_));
 }
 
 bool DatabaseReader::ReadEntries(BundleDescs& entries, Dialect dialect) {

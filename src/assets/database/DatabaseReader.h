@@ -15,9 +15,12 @@ class DatabaseReader {
   /// The database passes over empty lines between entries; for a bundle set they are bad bundle lines.
   enum class Dialect { Database, BundleSet };
 
+  /// Begins a second line that states the CRC-32 of all the text behind that line. Any other second line is ignored.
+  static constexpr std::string_view kChecksumKey = "EntriesCRC=";
+
   /// The text of a copy as the package and the servers keep it.
   static std::string Unscramble(Bytes file);
-  /// Whether such a copy reads without a fault from its first line to its last.
+  /// Whether such a copy reads without a fault from its first line to its last, and has the CRC that it states, if any.
   static bool IsSound(Bytes file);
 
   /// Reads the header. Throws when it gives no version. `text` must outlive the reader.
@@ -31,8 +34,10 @@ class DatabaseReader {
 
  private:
   std::string_view TakeLine();
+  bool MatchesChecksum() const;
 
   std::string_view rest_;
+  std::string_view second_line_;
   int32_t version_;
 };
 

@@ -1,7 +1,6 @@
-#include "assets/bundles/RQBundleCreateRequestProxy.h"
-
 #include <gmock/gmock.h>
 
+#include "assets/bundles/RQBundleCreateRequestProxy.h"
 #include "assets/bundles/ResBundleLoader.h"
 #include "base/io/Files.h"
 #include "environment/EvnServer.h"
@@ -36,7 +35,8 @@ class RQBundleCreateRequestProxyTest : public Test {
 TEST_F(RQBundleCreateRequestProxyTest, CrcNamesNeedABucketFolder) {
   const LogCapture log;
   EXPECT_EQ(Proxy::toCRCName("/root/37/1234567837.hone", 0xABCD), "37/0000ABCD_1234567837.hone");
-  for (const char* name : {"x.hone", "/x.hone", "37/x.hone", "/37/x.hone"}) EXPECT_FALSE(Proxy::toCRCName(name, 1)) << name;
+  for (const char* name : {"x.hone", "/x.hone", "37/x.hone", "/37/x.hone"})
+    EXPECT_FALSE(Proxy::toCRCName(name, 1)) << name;
   EXPECT_EQ(Proxy::toCRCName("a/1/x", 0), "1/00000000_x");
   EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Error proxy.crc is 0 orgiName:a/1/x")));
 }
@@ -71,7 +71,9 @@ TEST_F(RQBundleCreateRequestProxyTest, ABundleCanBeCachedWithoutBeingLoadedButNo
 }
 
 TEST_F(RQBundleCreateRequestProxyTest, TheVariantWithoutFilesFetchesEverythingAndStoresNothing) {
-  const auto load = [](const std::string& url) { return Ended(Proxy::LoadFromURLOrCache_webgl(New<Proxy>(url, 0, 80, true))); };
+  const auto load = [](const std::string& url) {
+    return Ended(Proxy::LoadFromURLOrCache_webgl(New<Proxy>(url, 0, 80, true)));
+  };
   WriteFiles(ScratchFolder(), {{"a.hone", file_}});
   EXPECT_TRUE(load(ScratchFolder() / "a.hone")->resBundle());
 

@@ -1,7 +1,6 @@
-#include "assets/bundles/ResBundleManager.h"
-
 #include <gmock/gmock.h>
 
+#include "assets/bundles/ResBundleManager.h"
 #include "assets/database/RQAssetDatabase.h"
 #include "assets/handles/LoadedBundleAsset.h"
 #include "assets/handles/ResourceVariante.h"
@@ -31,8 +30,12 @@ class ResBundleManagerTest : public Test {
     return Table::GetLoadedResBundleInternal(name, error)->m_ReferencedCount;
   }
 
-  static void Hide(const std::string& name) { MoveFile(Table::GetResBundleUrl(name), Table::GetResBundleUrl(name) + "_"); }
-  static void Show(const std::string& name) { MoveFile(Table::GetResBundleUrl(name) + "_", Table::GetResBundleUrl(name)); }
+  static void Hide(const std::string& name) {
+    MoveFile(Table::GetResBundleUrl(name), Table::GetResBundleUrl(name) + "_");
+  }
+  static void Show(const std::string& name) {
+    MoveFile(Table::GetResBundleUrl(name) + "_", Table::GetResBundleUrl(name));
+  }
 
   static std::shared_ptr<ResBundleLoadAssetOperation> LoadTop() {
     return Table::LoadAssetAsync("top.quab", "Top", ClassOf<SceneObject>());

@@ -1,7 +1,6 @@
-#include "assets/caches/AssetCache.h"
-
 #include <gmock/gmock.h>
 
+#include "assets/caches/AssetCache.h"
 #include "assets/caches/LRUCache.h"
 #include "base/text/Format.h"
 #include "engine/bundles/UnusedAssets.h"

@@ -1,12 +1,12 @@
-#include "assets/database/AdditionalBundles.h"
-
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "assets/bundles/ResBundleManager.h"
+#include "assets/database/AdditionalBundles.h"
 #include "assets/database/RQAssetDatabase.h"
 #include "base/io/Files.h"
+#include "base/text/Format.h"
 #include "engine/content/TextData.h"
 #include "support/AssetSystem.h"
 #include "support/Folders.h"

@@ -1,8 +1,7 @@
-#include "assets/database/RQAssetDatabase.h"
-
 #include <gmock/gmock.h>
 
 #include "assets/bundles/ResBundleManager.h"
+#include "assets/database/RQAssetDatabase.h"
 #include "base/crypto/Encodings.h"
 #include "base/io/Files.h"
 #include "base/text/Format.h"
@@ -53,7 +52,8 @@ TEST_F(RQAssetDatabaseTest, ReadsEveryKindOfLine) {
   EXPECT_THAT(AssetsOf("a.quab"), ElementsAre("Icon=12", "odd=0", "=3"));
   EXPECT_EQ(database_.GetResBundleHash("b.quab", Internal), Hash128{});
   EXPECT_THAT(AssetsOf("b.quab"), IsEmpty());
-  for (const char* absent : {"d.quab", "f.quab", "A.quab"}) EXPECT_FALSE(database_.GetResbundleDescAuto(absent)) << absent;
+  for (const char* absent : {"d.quab", "f.quab", "A.quab"})
+    EXPECT_FALSE(database_.GetResbundleDescAuto(absent)) << absent;
   EXPECT_TRUE(database_.GetResbundleDescAuto("e.quab"));
 }
 
@@ -69,7 +69,8 @@ TEST_F(RQAssetDatabaseTest, AddsTheManifestsEntryUnlessItIsListed) {
   EXPECT_THAT(database_.GetResbundleDesc("Android_v1", Internal), Pointee(Field(&RQResbundleDesc::CRC, 0)));
   EXPECT_EQ(database_.GetResBundleCRC("Android_v1", External), 20015u) << "an older remote copy is read too";
   EXPECT_EQ(database_.ResourceVersion, 7);
-  EXPECT_TRUE(log_.Contains("external:True Name:Android_v1 CRC:20015 VersionNameRemote:2.0.15_7 VersionCodeRemote:20015"));
+  EXPECT_TRUE(
+      log_.Contains("external:True Name:Android_v1 CRC:20015 VersionNameRemote:2.0.15_7 VersionCodeRemote:20015"));
 }
 
 TEST_F(RQAssetDatabaseTest, FaultsEndTheReadingAndKeepWhatCameBefore) {

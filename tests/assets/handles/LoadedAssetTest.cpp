@@ -26,10 +26,11 @@ TEST(LoadedAssetTest, ADisposedHandleKeepsItsAssetOnlyWeakly) {
 }
 
 TEST(LoadedAssetTest, TheMemoryLineShortensTheNameAndMeasuresOnce) {
-  const std::pair<const char*, const char*> cases[] = {{"c.png", "c.png"},   {"/c.png", "/c.png"},
-                                                       {"b/c.png", "c.png"}, {"a/b/c.png", "b/c.png"},
+  const std::pair<const char*, const char*> cases[] = {{"c.png", "c.png"},    {"/c.png", "/c.png"},
+                                                       {"b/c.png", "c.png"},  {"a/b/c.png", "b/c.png"},
                                                        {"/b/c.png", "c.png"}, {"HTTP://h/b/c.png", "http...b/c.png"}};
-  for (const auto& [name, shown] : cases) EXPECT_EQ(New<LoadedAsset>("", name, false)->GetInfo(), "@" + std::string(shown));
+  for (const auto& [name, shown] : cases)
+    EXPECT_EQ(New<LoadedAsset>("", name, false)->GetInfo(), "@" + std::string(shown));
 
   const auto handle = New<LoadedAsset>("", "c", false);
   handle->RefName = "Shop";

@@ -48,7 +48,7 @@ std::vector<std::string> heard;
 
 class Bullet : public Component, public IPoolable {
  public:
-  static inline Action WhenReleased;
+  static inline Engine::Action WhenReleased;
 
   void OnPooledAlloc(Handle<Component> spawner) override { Note("made from " + spawner->Name()); }
   void OnPooledGet() override { Note("got"); }

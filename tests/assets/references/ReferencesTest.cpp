@@ -25,7 +25,8 @@ class ReferencesTest : public Test {
   /// A placeholder for the chest, with further members.
   static Handle<ExternalTemplate> Placeholder(const std::string& members, Handle<Transform> parent = nullptr) {
     return InstantiateJson(R"({"size": [200, 100], "layer": 5, "children": {"First": {}},
-                               "ExternalTemplate": {"AssetPathName": "props.quab|Chest")" + members + "}}",
+                               "ExternalTemplate": {"AssetPathName": "props.quab|Chest")" +
+                               members + "}}",
                            parent)
         ->GetComponent<ExternalTemplate>();
   }

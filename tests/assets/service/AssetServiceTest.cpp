@@ -1,12 +1,12 @@
-#include "assets/service/AssetService.h"
-
 #include <gmock/gmock.h>
 
 #include "assets/bundles/ResBundleManager.h"
 #include "assets/caches/AssetCache.h"
 #include "assets/handles/LoadedAssetContainer.h"
+#include "assets/service/AssetService.h"
 #include "assets/service/AssetsReferenceService.h"
 #include "base/io/Files.h"
+#include "base/text/Format.h"
 #include "engine/bundles/UnusedAssets.h"
 #include "engine/content/TextData.h"
 #include "engine/graphics/textures/Sprite.h"
@@ -29,7 +29,8 @@ Files Content() {
   Files files = {{"bundles/card.quab/Card.template.json", R"({"Image": {"Sprite": "@art.quab/Coin"}})"},
                  {"bundles/art.quab/Coin.shapes", R"({"Size": [4, 4], "Shapes": [{}]})"},
                  {"bundles/scene/town/town.scene.json", R"({"children": {"Church": {}}})"}};
-  for (int number = 0; number < 150; ++number) files["bundles/texts.quab/" + Numbered(number) + ".txt"] = Numbered(number);
+  for (int number = 0; number < 150; ++number)
+    files["bundles/texts.quab/" + Numbered(number) + ".txt"] = Numbered(number);
   return files;
 }
 

@@ -12,6 +12,7 @@
 #include "base/io/Files.h"
 #include "base/io/Paths.h"
 #include "base/io/ReplacingFile.h"
+#include "base/text/Format.h"
 #include "base/text/Text.h"
 #include "engine/app/KeyValueStore.h"
 #include "engine/content/TextData.h"
@@ -22,8 +23,8 @@
 #include "foundation/config/GameEnvironment.h"
 #include "foundation/files/RQUtil.h"
 #include "support/LogCapture.h"
-#include "support/PackedGame.h"
 #include "support/OwnProcess.h"
+#include "support/PackedGame.h"
 #include "support/TestSystem.h"
 
 namespace RQFrame {
@@ -56,7 +57,7 @@ Files With(Files content, const Files& changes) {
 
 int CoinWidthIn(const std::shared_ptr<SceneObject>& shop) {
   const auto sprite = shop ? shop->GetTransform()->Find("Frame")->GetComponent<Image>()->GetSprite() : nullptr;
-  return sprite ? sprite->GetTexture()->Width() : 0;
+  return sprite ? sprite->Texture()->Width() : 0;
 }
 
 /// One start of the application, and its server.
@@ -72,7 +73,9 @@ class Client {
     Assets = System.Root()->AddComponent<AssetService>();
     Assets->StartRoutine(Assets->Initialize());
   }
-  void FinishStart() { ASSERT_TRUE(RunUntil([] { return Services::GetAssetService() != nullptr; }, kFrame)); }
+  void FinishStart() {
+    ASSERT_TRUE(RunUntil([] { return Services::GetAssetService() != nullptr; }, kFrame));
+  }
   void Start() { BeginStart(), FinishStart(); }
 
   template <class T>
@@ -123,9 +126,10 @@ TEST_F(StartUpTest, EachFileIsFetchedOnceAndAgainOnlyWhenItHasChanged) {
              Replace(RQUtil::toEncryptNameWithSubName(name), "/", crc);
     };
     const std::string folder = "/public/game/fernquill/Asset/1.0.0/vivaVived/Android/";
-    EXPECT_THAT(client.Fetched(), UnorderedElementsAre(folder + "AssetDatabase.manifest",
-                                                       folder + RQUtil::toEncryptNameWithSubName("Android"),
-                                                       roaming("shop.quab"), roaming("frame.quab"), roaming("icons.quab")));
+    EXPECT_THAT(
+        client.Fetched(),
+        UnorderedElementsAre(folder + "AssetDatabase.manifest", folder + RQUtil::toEncryptNameWithSubName("Android"),
+                             roaming("shop.quab"), roaming("frame.quab"), roaming("icons.quab")));
     EXPECT_EQ(RQBundleCreateRequestProxy::RQBundleDownloadTimes, 4);
     EXPECT_EQ(KeyValueStore::GetString("Version_Remote"), "1.0.0");
   });
