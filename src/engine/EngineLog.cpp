@@ -1,8 +1,5 @@
 #include "engine/EngineLog.h"
 
-#include <dlfcn.h>
-#include <execinfo.h>
-
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -12,6 +9,7 @@
 #include "base/ProcessWide.h"
 #include "base/ScopeExit.h"
 #include "base/reflection/Register.h"
+#include "base/text/Text.h"
 
 namespace Engine {
 
@@ -27,20 +25,11 @@ struct LogState {
   std::array<std::atomic<StackTrace>, kKindLabels.size()> Traces{};
 };
 
-std::string FunctionAt(void* address) {
-  Dl_info symbol{};
-  return dladdr(address, &symbol) && symbol.dli_sname ? Demangle(symbol.dli_sname) : "";
-}
-
 std::string CaptureStack(StackTrace amount) {
-  std::string trace;
-  if (amount == StackTrace::None) return trace;
-  std::array<void*, 48> frames{};
-  for (void* frame : std::span(frames).first(backtrace(frames.data(), frames.size()))) {
-    const std::string function = FunctionAt(frame);
-    if (!function.empty() || amount == StackTrace::Full) trace += (function.empty() ? "?" : function) + "\n";
-  }
-  return trace;
+  if (amount == StackTrace::None) return "";
+  auto calls = SplitLines(CallStack::Here().ToString());
+  if (amount == StackTrace::ScriptOnly) std::erase_if(calls, [](const auto& call) { return Contains(call, "+0x"); });
+  return Join(calls, "\n");
 }
 
 std::vector<EngineLog::Listener> CurrentListeners() {
