@@ -63,6 +63,15 @@ TEST(Start, ColdThenWarm) {
   EXPECT_EQ(CountOf(warm.Log, kEntered), 1);
 }
 
+TEST(Start, WithFullUpdatesACurrentPackageNeedsNoBundleFromTheServer) {
+  SampleGame game;
+  game.Pack(game.Serve());
+  DeleteFolder(game.Output() / "server/public/game/fernquill");
+  const ClientRun run = game.Play(game.BootScript(), {"--full-update"});
+  EXPECT_TRUE(run.IsClean());
+  EXPECT_TRUE(HasInOrder(run.Log, {kConsentEffects, "StartVersionUpdate updateType:0", kEntered}));
+}
+
 TEST(Start, InAWindowAndInChineseUntilTheGameQuits) {
   const VirtualDesktop desktop(800, 600);
   SampleGame game;

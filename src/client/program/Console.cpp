@@ -3,12 +3,23 @@
 #include <cstdio>
 
 #include "base/text/Format.h"
+#include "foundation/config/Build.h"
 #include "foundation/log/Diagnostic.h"
 
 namespace RQFrame {
+namespace {
+
+/// A client that updates by packages has no downloaded database until its first update, and says so at every start.
+bool IsRoutine(std::string_view error) {
+  return !Build::MicroPackageMode &&
+         error.starts_with("[RQAssetDatabase] LoadExternal AssetDatabase.manifest not exist");
+}
+
+}  // namespace
 
 Console::Console() {
   game_listener_ = [this](std::string_view message) {
+    if (IsRoutine(message)) return;
     ++error_count_;
     std::fputs(Concat("[error] ", message, "\n").c_str(), stderr);
   };
