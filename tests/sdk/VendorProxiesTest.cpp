@@ -10,6 +10,8 @@
 #include "platform/vendors/VendorSdks.h"
 #include "sdk/proxies/AdMediationSDKProxy.h"
 #include "sdk/proxies/StatsSDKProxy.h"
+#include "support/InstalledClient.h"
+#include "support/JavaSpy.h"
 #include "support/LogCapture.h"
 #include "support/TestSystem.h"
 
@@ -36,6 +38,14 @@ class ScriptedVendor : public IConsentSdk,
   IRewardedAd::Handlers Ad;
   std::shared_ptr<IDeviceIdHandler> DeviceId;
   std::shared_ptr<IDeviceAttributionHandler> Attribution;
+
+  void Install() {
+    VendorSdks& sdks = VendorSdks::Installed();
+    sdks.Consent = shared_from_this();
+    sdks.AdMediation = shared_from_this();
+    sdks.Attribution = shared_from_this();
+    sdks.Analytics = shared_from_this();
+  }
 
   void Note(const auto&... words) { Calls.push_back(Join(Texts{TextOf(words)...}, " ")); }
   /// Answers the consent SDK's open request.
@@ -109,11 +119,7 @@ class VendorProxies : public testing::Test {
 
   /// What start-up does once the privacy policy has been accepted.
   void StartProxies() {
-    VendorSdks& sdks = VendorSdks::Installed();
-    sdks.Consent = vendor_;
-    sdks.AdMediation = vendor_;
-    sdks.Attribution = vendor_;
-    sdks.Analytics = vendor_;
+    vendor_->Install();
     StatsSDKProxy::Instance()->Initialize();
     AdMediationSDKProxy::Instance()->Initialize();
     at_start_ = Calls();
@@ -150,6 +156,21 @@ class VendorProxies : public testing::Test {
 constexpr char kAdEvent[] = "AD_MEDIATION_CALLBACK_ON_";
 const VendorError kOffline = {2, "offline"};
 const AdImpression kImpression = {0.015, "net", "place", "unit-id", "unit-name", "auction", "video"};
+
+TEST(StartWithThePolicyAccepted, StartsStatisticsAndTellsTheLibraryButLeavesAdsToTheGame) {
+  JavaSpy java;
+  const auto vendor = std::make_shared<ScriptedVendor>();
+  vendor->Install();
+  InstalledClient client;
+  client.Launch();
+  ASSERT_TRUE(client.Reaches("Home"));
+
+  EXPECT_THAT(Join(java.TakeCalls(), " "),
+              testing::ContainsRegex("onPrivacyPolicyConfirm.'Release'.* NativeTool.askNotificationPermission"));
+  EXPECT_THAT(vendor->Calls, ElementsAre("Initialize", "Initialize"));
+  EventCenter::instance()->trigger("GOOGLE_UMP_START_CONSENT");
+  EXPECT_EQ(vendor->Calls.back(), "Update");
+}
 
 TEST_F(VendorProxies, FromConsentToARewardAndItsRevenue) {
   StartProxies();
