@@ -5,7 +5,6 @@
 #include "bench/Allocations.h"
 #include "engine/content/TextData.h"
 #include "support/AssetSystem.h"
-#include "support/Folders.h"
 
 namespace RQFrame {
 namespace {
@@ -25,8 +24,6 @@ const std::vector<std::string>& Names() {
 /// The process's one asset system, with the bundle open and no handle left from an earlier benchmark.
 const Testing::AssetSystem& FreshSystem() {
   static const Testing::AssetSystem system = [] {
-    Application::SetPaths(
-        StoragePaths::From(Testing::ScratchFolder() / "package", Testing::ScratchFolder() / "storage"));
     Time::UseSteppedClock();
     Testing::Files files;
     for (const std::string& name : Names()) files["bundles/texts.quab/" + name + ".txt"] = name;

@@ -1,5 +1,6 @@
 #include "engine/bundles/ContentFolder.h"
 
+#include <map>
 #include <set>
 
 #include "base/ScopeExit.h"
@@ -112,7 +113,6 @@ CompiledContent ContentFolder::Compile(Strictness faults) const {
   CompiledContent compiled{.BuiltIn = std::move(all.back())};
   all.pop_back();
   compiled.Bundles = std::move(all);
-  for (const BundleContents& bundle : compiled.Bundles) compiled.Dependencies[bundle.Name] = bundle.Dependencies();
   return compiled;
 }
 

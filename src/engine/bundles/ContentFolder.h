@@ -1,12 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/bundles/BundleFormat.h"
-#include "engine/bundles/BundleManifest.h"
 
 namespace Engine {
 
@@ -15,7 +13,6 @@ struct CompiledContent {
   BundleContents BuiltIn;
   /// In order of name.
   std::vector<BundleContents> Bundles;
-  BundleManifest::Graph Dependencies;
 };
 
 /// The sources of a game's resources. All below "builtin/" are the built-in resources. Below "bundles/", each folder

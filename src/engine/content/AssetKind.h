@@ -30,6 +30,8 @@ struct AssetSource {
   ByteView Data;
   /// The kind's options record, filled from the JSON file "<file name>.options" if that lies beside the file.
   Value Options;
+  /// Only the assets' names and classes are wanted, so a reader may skip slow work on their content.
+  bool IsOnlyListed = false;
 };
 
 /// A kind of file and the function that reads it. Main thread only.

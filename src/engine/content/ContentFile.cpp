@@ -54,11 +54,11 @@ Objects ReadJsonAsset(const ContentFile& file, ValueReader& reader) {
   return {asset};
 }
 
-Objects ReadOfKind(const ContentFile& file, ValueReader& reader) {
+Objects ReadOfKind(const ContentFile& file, ValueReader& reader, bool is_only_listed = false) {
   const AssetKind* kind = AssetKind::Find(ExtensionOf(file.Path));
   if (!kind) throw FormatError("no kind of asset has this extension");
 
-  AssetSource source{.Name = NameOf(file), .Data = file.Data};
+  AssetSource source{.Name = NameOf(file), .Data = file.Data, .IsOnlyListed = is_only_listed};
   if (kind->OptionsType) source.Options = kind->OptionsType->DefaultValue();
   if (!file.Options.empty()) {
     reader.Attempt("options", [&] {
@@ -91,7 +91,12 @@ bool ContentFile::IsScene() const { return Path.ends_with(kSceneExtension); }
 std::vector<AssetListing> ContentFile::ListAssets(const std::string& folder) const {
   std::vector<AssetListing> listed;
   if (!IsJson(*this)) {
-    for (const auto& asset : ReadAssets(folder, {})) listed.push_back({asset->Name(), asset->GetClass().FullName()});
+    const Objects assets = Naming(folder, *this, [&](const std::string& name) {
+      const ReadRules rules;
+      ValueReader reader(name, rules);
+      return ReadOfKind(*this, reader, true);
+    });
+    for (const auto& asset : assets) listed.push_back({asset->Name(), asset->GetClass().FullName()});
     return listed;
   }
   // A JSON file is not read here: what it refers to may not have been listed yet.

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/bundles/BuiltInResources.h"
 #include "engine/bundles/Bundle.h"
+#include "engine/bundles/BundleManifest.h"
 #include "engine/bundles/ContentFolder.h"
 #include "engine/bundles/SceneLoading.h"
 #include "engine/bundles/UnusedAssets.h"
@@ -191,7 +192,9 @@ TEST(ContentFolder, CompilesBundlesBuiltInResourcesAndDependencies) {
       },
       Strictness::KnownClassesOnly);
 
-  const auto manifest = Bundle::Open(BundleContents::Of("all", {BundleManifest::ToFile("All", compiled.Dependencies)}))
+  BundleManifest::Graph graph;
+  for (const BundleContents& bundle : compiled.Bundles) graph[bundle.Name] = bundle.Dependencies();
+  const auto manifest = Bundle::Open(BundleContents::Of("all", {BundleManifest::ToFile("All", graph)}))
                             ->LoadAsset<BundleManifest>("All");
   EXPECT_THAT(manifest->GetAllDependencies("ui/a"), ElementsAre("ui/b", "c"));
   EXPECT_THAT(manifest->GetAllDependencies("c"), ElementsAre());

@@ -75,7 +75,8 @@ AssetList ReadShapes(const AssetSource& source) try {
   const ReadRules rules;
   const auto file = ValueReader(source.Name, rules).Read<ShapesFile>(ParseContentJson(AsText(source.Data)));
   Picture picture(RoundToInt(file.Size.x), RoundToInt(file.Size.y));
-  for (const PaintedShape& shape : file.Shapes) shape.PaintOn(picture);
+  Picture one_pixel(1, 1);  // enough to find a faulty shape
+  for (const PaintedShape& shape : file.Shapes) shape.PaintOn(source.IsOnlyListed ? one_pixel : picture);
   return AssetsOf(std::move(picture), file);
 } catch (const ArgumentError& error) {
   throw FormatError(error.what());
