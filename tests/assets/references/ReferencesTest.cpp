@@ -33,7 +33,8 @@ class ReferencesTest : public Test {
 
   AssetSystem system_{
       {"bundles/props.quab/Chest.template.json",
-       R"({"size": [10, 10], "at": [3, 4], "rotation": [0, 0, 30], "scale": 2, "children": {"Lid": {"active": false}}})"},
+       R"({"size": [10, 10], "at": [3, 4], "rotation": [0, 0, 30], "scale": 2,
+           "children": {"Lid": {"active": false}}})"},
       {"bundles/props.quab/Coin.shapes", R"({"Size": [4, 4], "Shapes": [{}]})"},
       {"bundles/props.quab/Direct.template.json", R"({"ExternalTemplate": {"directTemplate": "@Chest"}})"},
       {"bundles/props.quab/Shelf.template.json", R"({"children": {"Hook": {}}, "AssetContainer": {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <mutex>
 
 #include "assets/bundles/ResBundleManager.h"
 #include "assets/database/RQAssetDatabase.h"
@@ -261,7 +262,9 @@ class FaultTest : public StartUpTest, public WithParamInterface<std::tuple<Targe
       case Fault::NotFound:
         return {.Status = 404};
       default:
-        LimitFileSize(16);
+        // At the first request only: a later one may overlap with the test making room again.
+        static std::once_flag once;
+        std::call_once(once, LimitFileSize, 16);
         return sound;
     }
   }

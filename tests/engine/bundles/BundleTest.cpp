@@ -194,8 +194,8 @@ TEST(ContentFolder, CompilesBundlesBuiltInResourcesAndDependencies) {
 
   BundleManifest::Graph graph;
   for (const BundleContents& bundle : compiled.Bundles) graph[bundle.Name] = bundle.Dependencies();
-  const auto manifest = Bundle::Open(BundleContents::Of("all", {BundleManifest::ToFile("All", graph)}))
-                            ->LoadAsset<BundleManifest>("All");
+  const auto manifest =
+      Bundle::Open(BundleContents::Of("all", {BundleManifest::ToFile("All", graph)}))->LoadAsset<BundleManifest>("All");
   EXPECT_THAT(manifest->GetAllDependencies("ui/a"), ElementsAre("ui/b", "c"));
   EXPECT_THAT(manifest->GetAllDependencies("c"), ElementsAre());
 
