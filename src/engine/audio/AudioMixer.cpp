@@ -63,13 +63,15 @@ void AudioMixer::CloseDevice() {
 Multicast<void(std::span<const float>)>& AudioMixer::Mixed() { return ProcessWide<State>().Mixed; }
 
 void AudioMixer::Add(AudioSource& source) {
-  auto& sources = ProcessWide<State>().Sources;
-  if (std::find(sources.begin(), sources.end(), &source) == sources.end()) sources.emplace_back(&source);
+  if (!std::exchange(source.is_in_mixer_, true)) ProcessWide<State>().Sources.emplace_back(&source);
 }
 
 void AudioMixer::MixFrame() {
   State& state = ProcessWide<State>();
-  std::erase_if(state.Sources, [](Handle<AudioSource> source) { return !source || !source->IsPlaying(); });
+  std::erase_if(state.Sources, [](Handle<AudioSource> source) {
+    if (source) source->is_in_mixer_ = source->IsPlaying();
+    return !source || !source->is_in_mixer_;
+  });
 
   const size_t frames = state.TakeFramesDue();
   const bool is_heard = state.Device != 0 || state.Mixed;

@@ -51,6 +51,7 @@ class AudioSource final : public Component {
   float volume_ = 1.0f;
   double position_ = 0.0;  // in the clip's frames
   bool is_playing_ = false;
+  bool is_in_mixer_ = false;  // stays set after a stop, until the mixer has noticed
 };
 
 /// The ears. Without an enabled one, placed sounds are heard as if they were not placed.

@@ -20,7 +20,8 @@ struct Doomed {
 }  // namespace
 
 void Destroy(Handle<EngineObject> object, float delay) {
-  if (object) ProcessWide<Doomed>().ByTime.emplace(Time::Now() + (delay > 0.0f ? delay : 0.0f), object);
+  auto& by_time = ProcessWide<Doomed>().ByTime;
+  if (object) by_time.emplace_hint(by_time.end(), Time::Now() + (delay > 0.0f ? delay : 0.0f), object);
 }
 
 void DestroyNow(Handle<EngineObject> object) {

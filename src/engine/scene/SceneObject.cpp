@@ -181,7 +181,12 @@ bool SceneObject::Attach(const std::shared_ptr<Component>& component) {
 }
 
 void SceneObject::Forget(const Component& component) {
-  std::erase_if(components_, [&](const auto& held) { return held.get() == &component; });
+  const auto place = std::ranges::find_if(components_, [&](const auto& held) { return held.get() == &component; });
+  if (place == components_.end()) return;
+  // An object may carry a thousand audio sources. This only moves pointers, where `erase` also tests each that it hits.
+  std::shared_ptr<Component> carried;
+  for (auto later = components_.end(); later != place;) carried.swap(*--later);
+  components_.pop_back();
 }
 
 void SceneObject::NotifyComponents(void (Component::*hook)()) {
