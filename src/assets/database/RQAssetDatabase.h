@@ -39,6 +39,8 @@ class RQAssetDatabase {
   /// Reads the remote copy or, with micro-package mode off, the downloaded one. A downloaded copy must be newer than
   /// the package and of its base; else it is deleted with all that was downloaded. So is any copy that is unreadable.
   void LoadExternal();
+  /// Without this, the external entries outlast a `LoadExternal` that finds no copy to accept.
+  void ForgetExternal() { external_.clear(); }
 
   std::shared_ptr<RQResbundleDesc> GetResbundleDesc(const std::string& name, BundleLocation location) const;
   /// The sets answer first, perhaps with another name to look for; then the external copy, then the internal one.

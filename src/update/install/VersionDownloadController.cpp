@@ -284,6 +284,7 @@ Steps VersionDownloadController::Reload() {
 
   const bool had_database = FileExists(GameEnvironment::AssetConfigPath());
   co_yield ResBundleManager::InitAssetDatabase(ResBundleManager::BaseDownloadingURL + RQAssetDatabase::kFileName);
+  RQAssetDatabase::Instance()->ForgetExternal();
   co_yield ResBundleManager::LoadManifestExternal(GameEnvironment::PlatformFolder().value_or(""));
   co_yield VersionInfo::Initialize();
   // A database that does not suit the application's package has been deleted by now, with all that it lists.
