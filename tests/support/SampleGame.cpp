@@ -72,7 +72,12 @@ void SampleGame::Pack(const std::string& gateway, const std::string& version, co
       "rqtool", {"pack", Content(), "--out", Output(), "--version", version, "--gateway", gateway, "--key", KeyFile()},
       options));
   if (packer.Wait() != 0) throw IOError("rqtool pack failed: " + packer.ErrorOutput());
-  if (!FolderExists(folder_ / "package")) std::filesystem::copy(Output() / "package", folder_ / "package", kWholeTree);
+  if (!FolderExists(folder_ / "package")) Install();
+}
+
+void SampleGame::Install() const {
+  DeleteFolder(folder_ / "package");
+  std::filesystem::copy(Output() / "package", folder_ / "package", kWholeTree);
 }
 
 std::string SampleGame::BootScript() { return ReadFileText(SourceFolder() / "content" / "boot.input"); }
@@ -85,8 +90,9 @@ Process& SampleGame::Start(const std::string& script, const Options& options) {
       "--package", folder_ / "package", "--storage", Storage(), "--input", folder_ / "script.input", "--shots",
       shots_,      "--timeout",         "60"};
   if (!InWindow) words.push_back("--headless");
-  client_ = std::make_unique<Process>(Command("rqclient", words, options),
-                                      Process::Variables{{"LANG", Locale}, {"LC_ALL", Locale}});
+  Process::Variables variables = Variables;
+  variables.insert({{"LANG", Locale}, {"LC_ALL", Locale}});
+  client_ = std::make_unique<Process>(Command("rqclient", words, options), variables);
   return *client_;
 }
 

@@ -53,6 +53,8 @@ class SampleGame {
   std::string Serve();
   /// Throws when the packer fails. The first package is the installed one, and stays so whatever is packed later.
   void Pack(const std::string& gateway, const std::string& version = "1.0.0", const Options& options = {});
+  /// Makes the latest package the installed one, as a store would.
+  void Install() const;
 
   static std::string BootScript();
   /// Starts the client on the text of an input script. It is headless, unless `InWindow`, and has a time-out.
@@ -67,6 +69,8 @@ class SampleGame {
   bool InWindow = false;
   /// The device's language.
   std::string Locale = "en_US.UTF-8";
+  /// Added to the client's environment.
+  Process::Variables Variables;
 
  private:
   std::filesystem::path folder_;

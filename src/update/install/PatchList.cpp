@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "base/io/FileStream.h"
 #include "base/io/Files.h"
 #include "base/io/Paths.h"
 #include "base/text/Text.h"
@@ -35,6 +36,7 @@ PatchList PatchList::Parse(const Texts& lines, const std::string& root) {
 
 void PatchList::ReplaceOldFiles() const {
   for (size_t index = 0; index < OldFiles.size(); ++index) {
+    FileStream(NewFiles[index]).Sync();  // or a power cut could leave the new name without its content
     MoveFileOver(NewFiles[index], OldFiles[index]);
     DeleteFile(Patches[index]);
   }

@@ -1,5 +1,3 @@
-#include "update/check/VersionConfigController.h"
-
 #include <nlohmann/json.hpp>
 
 #include "base/io/Files.h"
@@ -21,6 +19,7 @@
 #include "ui/splash/SplashBehaviour.h"
 #include "update/VersionUpdateModel.h"
 #include "update/check/UpdateType.h"
+#include "update/check/VersionConfigController.h"
 #include "update/check/VersionConfigModel.h"
 #include "update/screens/VersionUpdateStage.h"
 
@@ -52,9 +51,8 @@ class VersionCheck : public testing::Test {
   enum class End { Passed, Failed, UpdateStage };
 
   VersionCheck() {
-    WriteFiles(ScratchFolder() / "package",
-               {{"version.cfg", "PackageVersionName = 1.0.0\nAssemblyVersionName = 7"},
-                {"resource.cfg", "ResourceVersionName = 1.0.0\nBaseVersionName = 1.0.0"}});
+    WriteFiles(ScratchFolder() / "package", {{"version.cfg", "PackageVersionName = 1.0.0\nAssemblyVersionName = 7"},
+                                             {"resource.cfg", "ResourceVersionName = 1.0.0\nBaseVersionName = 1.0.0"}});
     EXPECT_TRUE(RunToEnd(VersionInfo::Initialize()));
     Build::MicroPackageMode = false;
     const auto servers = EvnServer::Instance();
@@ -165,8 +163,9 @@ TEST_F(VersionCheck, KeepsTheRootConfigurationFiveMinutesAndADescriptionForGood)
                                      {"骰1700000000.json", Concat(RQUtil::toRQCode("骰"), "1700000000.tone")}}) {
     WriteFiles(ScratchFolder() / "remote", {{name, kCurrent}});
     bool has_arrived = false;
-    VersionConfigController::LoadConfigFromCacheOrHttp(folder, (ScratchFolder() / "remote/").string(), "key", name,
-                                                       [&](const Json&) { has_arrived = true; }, [] { FAIL(); });
+    VersionConfigController::LoadConfigFromCacheOrHttp(
+        folder, (ScratchFolder() / "remote/").string(), "key", name, [&](const Json&) { has_arrived = true; },
+        [] { FAIL(); });
     ASSERT_TRUE(RunUntil([&] { return has_arrived; }));
     EXPECT_EQ(FileUtils::ReadAllText(folder + cached), kCurrent);
   }

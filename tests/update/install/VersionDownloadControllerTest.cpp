@@ -1,5 +1,3 @@
-#include "update/install/VersionDownloadController.h"
-
 #include <nlohmann/json.hpp>
 
 #include "assets/bundles/ResBundleManager.h"
@@ -23,6 +21,7 @@
 #include "tools/pack/FileTree.h"
 #include "tools/pack/Layout.h"
 #include "update/VersionUpdateController.h"
+#include "update/install/VersionDownloadController.h"
 
 namespace RQFrame {
 namespace {

@@ -106,6 +106,7 @@ TEST_F(UpdateScreens, AStoreUpdateOpensItsPageAndStays) {
   EXPECT_TRUE(notice);
 
   UIOverlay::Instance()->SimpleTips();  // as the start-up does, so that its template is there
+  ui.Settle();
   Describe("{}");
   Show(UpdateType::StoreMode);
   Tap(notice->updateBtn);
