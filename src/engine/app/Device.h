@@ -18,6 +18,8 @@ struct DeviceFacts {
   int RenderTargetCount = 8;
   int MaxTextureSize = 16384;
   bool SupportsAstc4x4 = true;
+  bool SupportsImageEffects = true;
+  bool SupportsRenderTextures = true;
 };
 
 /// The device that the application runs on. Main thread only.
