@@ -20,9 +20,16 @@ AssetList ReadShader(const AssetSource& source) { return {New<Shader>(AsText(sou
 }  // namespace
 
 RQ_CLASS(Shader, Asset).Property("RenderQueue", &Shader::RenderQueue).Property("PassCount", &Shader::PassCount);
+RQ_CLASS(DerivedShader, Shader).Field("Base", &DerivedShader::Base).Field("Pragmas", &DerivedShader::Pragmas);
 RQ_ASSET_KIND(ReadShader, ".glsl");
 
-Shader::Shader(std::string_view text) : source_(ShaderSource::Parse(text)) { SetName(source_.Name); }
+Shader::Shader(std::string_view text) { Read(std::string(text)); }
+
+void Shader::Read(std::string text) {
+  source_ = ShaderSource::Parse(text);
+  text_ = std::move(text);
+  SetName(source_.Name);
+}
 
 void Shader::OnConstructed() {
   auto& loaded = ProcessWide<Shaders>().Loaded;
@@ -43,6 +50,13 @@ void Shader::SetGlobalMaximumLod(int level) { ProcessWide<Shaders>().MaximumLod 
 
 bool Shader::Compile(const std::vector<std::string>& keywords) const {
   return !IsDestroyed() && GlDevice::Get().Compile(*this, keywords);
+}
+
+void DerivedShader::OnLoaded() {
+  if (!Base) throw FormatError("a derived shader needs a base");
+  std::string text = Base->Text();
+  for (const std::string& pragma : Pragmas) text += "\n#pragma " + pragma;
+  Read(std::move(text));
 }
 
 }  // namespace Engine

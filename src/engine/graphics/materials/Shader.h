@@ -19,6 +19,7 @@ class Shader : public Asset {
   static int GlobalMaximumLod();
   static void SetGlobalMaximumLod(int level);
 
+  const std::string& Text() const { return text_; }
   const ShaderSource& Source() const { return source_; }
   int RenderQueue() const { return source_.Queue; }
   int PassCount() const { return static_cast<int>(source_.Passes.size()); }
@@ -28,10 +29,25 @@ class Shader : public Asset {
   bool IsSupported() const { return Compile({}); }
 
  protected:
+  Shader() = default;
+
   void OnConstructed() override;
+  void Read(std::string text);
 
  private:
+  std::string text_;
   ShaderSource source_;
+};
+
+/// A JSON asset: the code of a shader of one pass, under another name and with other states.
+class DerivedShader : public Shader {
+ public:
+  std::shared_ptr<Shader> Base;
+  /// Each as it would follow `#pragma`. They overrule the base's, and one of them gives the name.
+  std::vector<std::string> Pragmas;
+
+ protected:
+  void OnLoaded() override;
 };
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ void ReplaceQuad(VertexSet& mesh, const Sprite& sprite, Color32 color) {
   const Vector3 high = mesh.GetVertex(2).Position;
   const Bounds bounds = sprite.LocalBounds();
   const auto stretch = [&](Vector3 point, int axis) {
-    return Lerp(low[axis], high[axis], (point[axis] - bounds.center[axis]) / (2 * bounds.extents[axis]) + 0.5f);
+    return Lerp(low[axis], high[axis], (point[axis] - bounds.center[axis]) / bounds.size[axis] + 0.5f);
   };
 
   mesh.Clear();
