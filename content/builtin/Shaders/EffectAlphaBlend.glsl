@@ -1,5 +1,6 @@
 // What EffectMaterialScript drives. The other three effect shaders are this one with other states.
 #pragma name Effect_Mid/Alpha Blend
+#pragma tag ParticleMask true
 #pragma queue 3000
 #pragma blend alpha
 #pragma cull off
@@ -19,6 +20,9 @@ uniform vec4 _UVParam, _MaskUVParam, _UVTile;
 uniform float _Rotate, _MaskRotate, _FlowRotate;
 // How far the flow has scrolled in xy, its strength in z, and in w what is added to its red and green to give them a sign.
 uniform vec4 _FlowUVParam;
+// From a MaskEx or RectMask2dEx above: left, bottom, right and top, in -1..1 across the picture.
+uniform vec4 _ClipRect;
+#pragma default _ClipRect -1 -1 1 1
 
 vec2 Turned(vec2 uv, float angle) {
   float sine = sin(radians(angle));
@@ -30,7 +34,9 @@ vec2 Placed(vec2 uv, vec4 place) { return uv * place.zw + place.xy; }
 
 vec4 Fragment() {
   // UVanim's blank frame, which would otherwise show the texture's corner.
-  if (v_uv.x > 1.0e9) return vec4(0.0);
+  if (v_uv.x > 1.0e9) discard;
+  vec2 place = v_clip.xy / v_clip.w;
+  if (any(lessThan(place, _ClipRect.xy)) || any(greaterThan(place, _ClipRect.zw))) discard;
 
   vec2 uv = Placed(Turned(v_uv, _Rotate), _UVParam);
 #ifdef _FLOW_ON

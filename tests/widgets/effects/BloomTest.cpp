@@ -1,10 +1,9 @@
-#include "widgets/effects/Bloom.h"
-
 #include "assets/service/ShaderManager.h"
 #include "engine/app/Device.h"
 #include "engine/bundles/UnusedAssets.h"
 #include "support/AssetSystem.h"
 #include "support/Pixels.h"
+#include "widgets/effects/Bloom.h"
 
 namespace RQFrame {
 namespace {

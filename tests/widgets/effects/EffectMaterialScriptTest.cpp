@@ -1,5 +1,3 @@
-#include "widgets/effects/materials/EffectMaterialScript.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include "EffectScene.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/math/Random.h"
+#include "widgets/effects/materials/EffectMaterialScript.h"
 
 namespace RQFrame {
 namespace {
@@ -96,13 +95,25 @@ TEST_F(EffectMaterialTest, AMaskOffsetMovesTheMaskOnAFreshMaterial) {
   EXPECT_FALSE(replaced);
 }
 
+TEST_F(EffectMaterialTest, AnEffectMaskClipsTheEffectShaders) {
+  InstantiateJson(R"({"children": {
+    "Eye": {"Camera": {"Depth": 1, "BackgroundColor": "#000000"}},
+    "Canvas": {"Canvas": {"RenderMode": "ScreenSpaceCamera", "WorldCamera": "../Eye"}, "children": {
+      "Window": {"size": [20, 10], "RectMask2dEx": {}, "children": {
+        "Glow": {"scale": 64, "MeshHolder": {"SharedMesh": "@engine/Quad"},
+                 "MeshRenderer": {"SharedMaterial": {"Shader": "@builtin/Shaders/EffectAdditive"}},
+                 "EffectMaterialScript": {"color": "#ff0000"}}}}}}}})");
+  RunFrames();
+  EXPECT_EQ(CountPixels(DrawFrame(), {0, 0, 64, 64}, Color::Red()), 20 * 10);
+}
+
 TEST_F(EffectMaterialTest, APreparedMaterialIsCopiedWhenItHasTheBlendsShader) {
   Play("");
   const std::string key = effect->EncodePropertyLess();
   const auto marked_with = [&](const std::string& shader_name) {
-    UseBuiltInResources({{"AutoMaterial/Own.glsl", "#pragma name " + shader_name + "\nvec4 Fragment() {}"},
-                         {"AutoMaterial/" + key + ".json",
-                          R"({"class": "Material", "Shader": "@Own", "Properties": {"_Mark": 7}})"}});
+    UseBuiltInResources(
+        {{"AutoMaterial/Own.glsl", "#pragma name " + shader_name + "\nvec4 Fragment() {}"},
+         {"AutoMaterial/" + key + ".json", R"({"class": "Material", "Shader": "@Own", "Properties": {"_Mark": 7}})"}});
     effect->CreateMaterial();
     EXPECT_EQ(effect->GetComponent<Renderer>()->SharedMaterial(), effect->material);
     return effect->material->GetFloat("_Mark") == 7;

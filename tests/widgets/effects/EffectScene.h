@@ -18,11 +18,12 @@ struct EffectScene : testing::Test {
     UseBuiltInResources();
     InstantiateJson(R"({"Camera": {"BackgroundColor": "#000033", "Orthographic": true, "OrthographicSize": 0.5}})");
     InstantiateJson(R"({"use": "@shaders.quab/EffectShaders"})");
-    OpenBundle("fx", {{"Atlas.shapes", R"({"Size": [64, 64], "Shapes": [{}, {"Area": [0, 32, 32, 32], "Fill": "#ff0000"},
+    OpenBundle("fx",
+               {{"Atlas.shapes", R"({"Size": [64, 64], "Shapes": [{}, {"Area": [0, 32, 32, 32], "Fill": "#ff0000"},
                           {"Area": [32, 32, 32, 32], "Fill": "#00ff00"}, {"Area": [0, 0, 32, 32], "Fill": "#0000ff"}]})"},
-                      {"LeftHalf.shapes", R"({"Size": [64, 64], "Shapes": [{"Area": [0, 0, 32, 64]}]})"},
-                      {"Red.shapes", R"({"Size": [8, 8], "Shapes": [{"Fill": "#ff0000"}]})"},
-                      {"Sheet.json", R"({"class": "Material", "Shader": "@builtin/Shaders/EffectAlphaBlend",
+                {"LeftHalf.shapes", R"({"Size": [64, 64], "Shapes": [{"Area": [0, 0, 32, 64]}]})"},
+                {"Red.shapes", R"({"Size": [8, 8], "Shapes": [{"Fill": "#ff0000"}]})"},
+                {"Sheet.json", R"({"class": "Material", "Shader": "@builtin/Shaders/EffectAlphaBlend",
                                          "Keywords": ["MINE", "MASK_ON"], "Properties": {"_MainTex": "@Atlas"}})"}});
   }
 

@@ -1,8 +1,7 @@
-#include "widgets/effects/UIButtonEffect.h"
-
 #include "support/Content.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
+#include "widgets/effects/UIButtonEffect.h"
 
 namespace RQFrame {
 namespace {
@@ -13,9 +12,9 @@ struct UIButtonEffectTest : testing::Test {
   UIButtonEffectTest() {
     UseScreen(32, 32);
     const auto square = [](std::string fill) { return R"({"Size": [8, 8], "Shapes": [{"Fill": ")" + fill + R"("}]})"; };
-    OpenBundle("art", {{"Red.shapes", square("#ff0000")},
-                       {"Green.shapes", square("#00ff00")},
-                       {"Blue.shapes", square("#0000ff")}});
+    OpenBundle(
+        "art",
+        {{"Red.shapes", square("#ff0000")}, {"Green.shapes", square("#00ff00")}, {"Blue.shapes", square("#0000ff")}});
     object = InstantiateJson(R"({
       "Image": {},
       "Button": {"Transition": "SpriteSwap", "SpriteState": {"Selected": "@art/Blue", "Disabled": "@art/Blue"}},

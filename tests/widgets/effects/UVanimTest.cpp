@@ -1,8 +1,7 @@
-#include "widgets/effects/materials/UVanim.h"
-
 #include <gmock/gmock.h>
 
 #include "EffectScene.h"
+#include "widgets/effects/materials/UVanim.h"
 
 namespace RQFrame {
 namespace {
@@ -71,8 +70,9 @@ TEST_F(UVanimTest, CornersAreFoundInAnyOrderAndOnBothFaces) {
   MeshOf(animation) = New<Mesh>(Geometry{std::vector<Vertex>(8), {}});
   MeshOf(animation)->SetUvs({{1, 0}, {0, 0}, {1, 1}, {0, 1}, {}, {}, {}, {}});
   RunFrames();
-  EXPECT_EQ(animation->UpdateUV(3), (std::vector<Vector2>{
-                                        {1, 0}, {0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}}));
+  EXPECT_EQ(
+      animation->UpdateUV(3),
+      (std::vector<Vector2>{{1, 0}, {0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}}));
 }
 
 TEST_F(UVanimTest, TooFewCornersOrNoTilesLeaveTheMeshAlone) {

@@ -15,7 +15,8 @@ class Text;
 namespace RQFrame {
 
 /// The base of the effects that recolour every image and text at and below their object, inactive ones included, and
-/// can put them back. A text's gradient, first shadow and outline take its colour too; an image that is a mask is spared.
+/// can put them back. A text's gradient, first shadow and outline take its colour too; an image that is a mask is
+/// spared.
 ///
 /// What an element looked like is saved when it is first changed, and never again. Disabling or destroying the effect
 /// restores nothing; enabling it applies its switch anew.
