@@ -86,13 +86,16 @@ TEST(FullUpdateOfTheSample, ShowsItsNoticeAndProgressAndThenTheNewGame) {
 class FullUpdate : public testing::Test {
  protected:
   FullUpdate() {
-    const Bytes image =
-        SignedImage::Sign(ReadFile(BuildFolder() / "lib" / "reporting_game.so"), ReadFileText(game.KeyFile()));
+    UseModule("reporting_game.so");
+    server.ServeFolder(served);
+    Publish(0);
+  }
+
+  void UseModule(const std::string& file_name) const {
+    const Bytes image = SignedImage::Sign(ReadFile(BuildFolder() / "lib" / file_name), ReadFileText(game.KeyFile()));
     Files module{{"Source.Hotfix.dll.bytes", std::string(AsText(image))}, {"Source.Hotfix.pdb.bytes", "symbols"}};
     for (const std::string& name : HotUpdateAotList::AOTAssemblies) module[name + ".bytes"] = name;
     WriteFiles(game.Content() / "bundles" / "hotfixdll.quab", module);
-    server.ServeFolder(served);
-    Publish(0);
   }
 
   static std::vector<std::pair<std::string, std::string>> TextsOf(int version) {
@@ -181,6 +184,14 @@ TEST_F(FullUpdate, TwoIncrementsInARow) {
     ExpectTheFilesOf(version);
   }
   EXPECT_TRUE(RanOn(PlayOffline(), 2));
+}
+
+TEST_F(FullUpdate, PatchedCodeRunsInTheSameStart) {
+  UseModule("Source.Hotfix.so");
+  Publish(1);
+  const ClientRun run = Play("tap PrivateProcyDialog/btnConfirm\n tap updateBtn\n wait Home\n quit");
+  EXPECT_TRUE(run.IsClean());
+  EXPECT_THAT(run.Log, Not(HasSubstr(kFullDownload)));
 }
 
 TEST_F(FullUpdate, AnIncrementThatClimbsOutGivesWayToTheFullPackage) {
