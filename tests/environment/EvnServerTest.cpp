@@ -80,13 +80,14 @@ TEST_F(EvnServerTest, AnAnswerWithoutAVersionLosesAndTheRaceIsRepeatedUntilOneWi
   main.ServeInTurn(kPath, {{.Body = R"({"code":1})"},
                            {.Body = R"({"code":0,"data":null})"},
                            {.Body = R"({"code":0,"data":{}})"},
+                           Version(""),
                            {.Body = ""},
                            Reply::LoginPage(),
                            Version("2.0.0")});
   StartWithBothGateways();
   ASSERT_TRUE(AwaitVersion("2.0.0"));
-  EXPECT_GE(Time::Now(), 10.0);
-  EXPECT_EQ(log.Count("RequestTestApi Retry"), 5);
+  EXPECT_GE(Time::Now(), 12.0);
+  EXPECT_EQ(log.Count("RequestTestApi Retry"), 6);
   EXPECT_TRUE(log.Contains(R"(PostRequestAppVersion code Error content:{"code":1})"));
   EXPECT_TRUE(log.Contains("FastURL:" + main.Url(kPath) + " URLIndex:1 "));
   EXPECT_EQ(environment->ResourceGateUrl, "http://main-resources");

@@ -282,7 +282,9 @@ TEST_F(Stages, TheDefaultTransitionLoadsAndKeepsItsTemplates) {
   ui_.Settle();
   EXPECT_TRUE(runner_->Transition->Loaded);
   assets_.UnloadUnusedLoadedAsset();
-  EXPECT_TRUE(assets_.GetLoadedAsset("prefab/ui/transition/match_transition_vs", "match_transition_vs")->IsLoaded());
+  const auto versus = assets_.GetLoadedAsset("prefab/ui/transition/match_transition_vs", "match_transition_vs");
+  EXPECT_TRUE(versus->IsLoaded());
+  EXPECT_EQ(Cast<Transition>(runner_->Transition)->matchTransitionVS, versus);
 }
 
 TEST_F(Stages, OnlyAStageWithADelayHasUnusedAssetsUnloaded) {

@@ -8,7 +8,11 @@ namespace RQFrame {
 namespace {
 
 /// Each has a bundle of its own, named after it.
-constexpr std::array kTemplateNames = {"match_transition_panel", "match_transition_vs", "transition_panel"};
+constexpr std::pair<const char*, std::shared_ptr<LoadedAsset> Transition::*> kTemplates[] = {
+    {"match_transition_panel", &Transition::matchTransitionAsset},
+    {"match_transition_vs", &Transition::matchTransitionVS},
+    {"transition_panel", &Transition::transitionAsset},
+};
 constexpr char kBundleFolder[] = "prefab/ui/transition/";
 
 }  // namespace
@@ -21,16 +25,20 @@ Steps Transition::Initialize() {
   auto* assets = Services::GetAssetService();
   if (!assets) throw InvalidOperationError("no asset service is registered");
   const auto on_loaded = [this](const std::shared_ptr<SceneObject>&, const std::string&) { OnResLoaded(); };
-  for (size_t index = 0; index < templates_.size(); ++index) {
-    const std::string name = kTemplateNames[index];
-    templates_[index] = assets->LoadAsset<SceneObject>(kBundleFolder + name, name, Bind(this, on_loaded), false);
-    ExtendRefCount::Retain(templates_[index]);
+  for (const auto& [name, field] : kTemplates) {
+    this->*field =
+        assets->LoadAsset<SceneObject>(kBundleFolder + std::string(name), name, Bind(this, on_loaded), false);
+    ExtendRefCount::Retain(this->*field);
   }
   co_return;
 }
 
 void Transition::OnResLoaded() {
-  if (std::ranges::all_of(templates_, [](const auto& asset) { return asset && asset->IsLoaded(); })) Loaded = true;
+  const auto has_arrived = [this](const auto& entry) {
+    const auto& asset = this->*entry.second;
+    return asset && asset->IsLoaded();
+  };
+  if (std::ranges::all_of(kTemplates, has_arrived)) Loaded = true;
 }
 
 void Transition::Hide() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +63,11 @@ class Transition : public Object, public ITransition {
   /// The last step that the runner reported.
   STAGE_STEP CurStep = STAGE_STEP::STAGE_STEP_INIT;
 
+  /// The templates, for the game to instantiate once `Loaded` is set. Null before `Initialize`.
+  std::shared_ptr<LoadedAsset> matchTransitionAsset;
+  std::shared_ptr<LoadedAsset> matchTransitionVS;
+  std::shared_ptr<LoadedAsset> transitionAsset;
+
   bool IsPrepared() const override { return true; }
   void SetIsPrepared(bool) override {}
   float ShowAnimTime() const override { return 0.0f; }
@@ -80,8 +84,6 @@ class Transition : public Object, public ITransition {
 
  private:
   void OnResLoaded();
-
-  std::array<std::shared_ptr<LoadedAsset>, 3> templates_;
 };
 
 }  // namespace RQFrame

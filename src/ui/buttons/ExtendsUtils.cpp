@@ -20,15 +20,31 @@ Handle<UIButtonScale> PressScaleOf(const Component& control, bool add_if_missing
   return existing || !add_if_missing ? existing : control.GetSceneObject()->AddComponent<UIButtonScale>();
 }
 
-void DisableForAWhile(Handle<Button> button, Handle<RQBehaviour> owner, float seconds) {
-  // The click's own handler may have destroyed either of the two.
-  if (!button) return;
-  button->SetEnabled(false);
-  if (!owner) return;
-  const Action enable = Bind(button, [button] { button->SetEnabled(true); });
-  const auto delay = RQScheduler::delay(owner->GetSceneObject(), seconds, enable);
-  owner->AddDestroyCall([delay] { RQScheduler::unschedule(delay); });
-}
+/// Keeps a button disabled for a while after each click. One serves all the clicks, so the owner is left with a single
+/// destroy callback however long it lives.
+class Cooldown : public Object {
+ public:
+  Cooldown(Handle<Button> button, Handle<RQBehaviour> owner, float seconds)
+      : button_(button), owner_(owner), seconds_(seconds) {}
+
+  void Begin() {
+    // The click's own handler may have destroyed either of the two.
+    if (!button_) return;
+    button_->SetEnabled(false);
+    if (!owner_) return;
+    Cancel();
+    const Action enable = Bind(button_, [button = button_] { button->SetEnabled(true); });
+    delay_ = RQScheduler::delay(owner_->GetSceneObject(), seconds_, enable);
+  }
+
+  void Cancel() { RQScheduler::unschedule(std::exchange(delay_, nullptr)); }
+
+ private:
+  Handle<Button> button_;
+  Handle<RQBehaviour> owner_;
+  float seconds_;
+  std::shared_ptr<RQScheduler::Handler> delay_;
+};
 
 }  // namespace
 
@@ -65,9 +81,11 @@ void ExtendsUtils::AddAntiFrequentClick(Handle<Button> btn, Action action, Handl
                                         float intervalSeconds) {
   if (!btn) return;
   if (!behaviour) throw ArgumentNullError("behaviour");
-  const auto handler = [=] {
+  const auto cooldown = New<Cooldown>(btn, behaviour, intervalSeconds);
+  behaviour->AddDestroyCall(Bind(cooldown, &Cooldown::Cancel));
+  const auto handler = [action = std::move(action), cooldown] {
     action();
-    DisableForAWhile(btn, behaviour, intervalSeconds);
+    cooldown->Begin();
   };
   AddSoundUIClick(btn, handler, isScale);
 }

@@ -94,6 +94,21 @@ TEST_F(ExtendsUtilsTest, AnAntiFrequentButtonRestsForTheIntervalOrForGoodWithout
   EXPECT_FALSE(button->Enabled());
 }
 
+TEST_F(ExtendsUtilsTest, AnAntiFrequentButtonsClicksLeaveNothingWithItsOwner) {
+  struct CountingOwner : RQBehaviour {
+    void AddDestroyCall(Action) override { ++DestroyCalls; }
+    int DestroyCalls = 0;
+  };
+  const auto owner = Spawn<CountingOwner>();
+  ExtendsUtils::AddAntiFrequentClick(button, Note("click"), owner, true, 0.1f);
+  for (int click = 0; click < 3; ++click) {
+    Tap(button);
+    RunSeconds(0.2);
+  }
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(owner->DestroyCalls, 1);
+}
+
 TEST_F(ExtendsUtilsTest, AnAntiFrequentButtonBearsAFailingHandlerAndItsOwnEnd) {
   bool fails = true;
   ExtendsUtils::AddAntiFrequentClick(button, [&] { fails ? throw ArgumentError("no") : void(); }, Spawn<RQBehaviour>());
