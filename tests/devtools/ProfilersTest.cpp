@@ -81,6 +81,20 @@ TEST(CanvasCheck, GivesAnExistingGroupItsAlphaBack) {
   EXPECT_EQ(group->Alpha(), 0.5f);
 }
 
+TEST(CanvasCheck, LeavesItsOwnGroupOnceTheGameHidesTheCanvasWithIt) {
+  const auto canvas = MakeCanvas();
+  Spawn<Image>("Image", canvas);
+  CanvasChecker::enableCanvasCheck(nullptr);
+  RunFrames(7);
+  const auto group = canvas->GetComponent<CanvasGroup>();
+  ASSERT_TRUE(group);
+
+  group->SetAlpha(0.0f);
+  CanvasChecker::disableCanvasCheck();
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Alpha(), 0.0f);
+}
+
 TEST(Overdraw, ShowsLayersAndPutsEverythingBackWhenTheOverlayCloses) {
   UseScreen(1334, 750);
   Spawn<Camera>("Later")->ClearMode = CameraClear::Depth;

@@ -34,7 +34,8 @@ void CanvasTesterImage::OnFrame() {
 
 void CanvasTesterImage::OnDestroyed() {
   GiveAlphaBack();
-  Engine::DestroyNow(added_group_);
+  // The game may have taken the group over since, as it does to hide a stage, which must not come to light.
+  if (added_group_ && added_group_->Alpha() == 1.0f) Engine::DestroyNow(added_group_);
   Engine::DestroyNow(added_renderer_);
 }
 

@@ -26,6 +26,7 @@ class RectBlur : public BlurComponent {
   std::shared_ptr<RenderTexture> texture();
   std::shared_ptr<RenderTexture> swapTexture();
   Handle<RawImage> blurImage() const { return GetComponent<RawImage>(); }
+  using BlurComponent::blurMaterial;
 
   static Rect RectToViewportSpace(Handle<RectTransform> element, Handle<Canvas> canvas) {
     return Backdrop::RectToViewportSpace(element, canvas);
