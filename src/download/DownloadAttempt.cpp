@@ -1,5 +1,6 @@
 #include "download/DownloadAttempt.h"
 
+#include "base/io/Files.h"
 #include "engine/loop/Time.h"
 #include "foundation/log/Log.h"
 
@@ -38,8 +39,14 @@ void DownloadAttempt::Tick() {
 bool DownloadAttempt::Close() {
   const std::scoped_lock lock(mutex_);
   if (is_closed_.exchange(true)) return false;
-  if (table_) {
-    table_->Close();
+  if (!table_) return true;
+
+  table_->Close();
+  if (table_->IsOutdated && Order.IsSizedByServer) {
+    // A download that resumes does not ask for the size, so this record would fail every later one as well.
+    Log::Try([&] { DeleteFile(Files.RecordPath); }, "cfgPath:" + Files.RecordPath);
+    TotalSize = -1;
+  } else {
     Files.Save(*table_);
   }
   return true;

@@ -21,6 +21,8 @@ struct DownloadOrder {
   Handle<SceneObject> TimerHost;
   float ProgressPeriod = 1.0f;
   uint32_t Crc = 0;
+  /// The caller gave no size. `TotalSize` may still hold what the server told an earlier attempt.
+  bool IsSizedByServer = false;
 };
 
 /// All that belongs to one start of a download, so that threads which outlast it cannot disturb the next. It is open
@@ -45,7 +47,8 @@ class DownloadAttempt {
   bool Begin(std::shared_ptr<FlagmentManager> table);
   /// While the workers run: writes the resume record and reports the progress. Main thread only.
   void Tick();
-  /// Stops the workers and writes the resume record a last time. True for the one call that closed the attempt.
+  /// Stops the workers and writes the resume record a last time; or deletes it, when the file on the server has changed
+  /// its size. True for the one call that closed the attempt.
   bool Close();
 
  private:

@@ -77,8 +77,15 @@ void HttpDownloadService::startDownloadService(std::string file_url, std::string
                                                int32_t max_thread_count, std::shared_ptr<DownloadListener> listener,
                                                Handle<SceneObject> scene_object, float fre_callback,
                                                uint32_t verify_crc) {
-  const DownloadOrder order{file_url, dest_path,    total_size,   max_thread_count,
-                            listener, scene_object, fre_callback, verify_crc};
+  const DownloadOrder order{.Url = file_url,
+                            .DestPath = dest_path,
+                            .TotalSize = total_size,
+                            .MaxThreadCount = max_thread_count,
+                            .Listener = listener,
+                            .TimerHost = scene_object,
+                            .ProgressPeriod = fre_callback,
+                            .Crc = verify_crc,
+                            .IsSizedByServer = total_size <= 0};
   OnMainThread(Bind(this, [this, order] { Start(order); }));
 }
 

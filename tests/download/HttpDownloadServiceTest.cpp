@@ -190,6 +190,24 @@ TEST_F(HttpDownloadServiceTest, DamagedResumeFilesMeanAFreshStart) {
   }
 }
 
+TEST_F(HttpDownloadServiceTest, AFileOfUnknownSizeThatChangesOnTheServerIsFetchedAnewByTheRetry) {
+  crc = 0;
+  // It grows after one fragment; it shrinks after five, so that the sixth lies behind its end.
+  for (const auto& [earlier_size, fragments] : {std::pair(kSize - kMiB, 1), std::pair(2 * kSize, 5)}) {
+    std::vector<Reply> replies(1 + fragments, {.Body = Noise(earlier_size, 2)});
+    replies.push_back({.Body = content});
+    server.ServeInTurn(kPath, replies);
+    Start(-1, 1);
+    AwaitOutcome();
+    ASSERT_FALSE(FileExists(destination));
+
+    service->restartDownloadService();
+    AwaitOutcome();
+    EXPECT_TRUE(IsDelivered(content));
+    DeleteFile(destination);
+  }
+}
+
 /// Runs the test that is under way once more, in a process of its own that finds these in its environment.
 pid_t StartChild(const std::string& role, const std::string& url, const std::string& destination) {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -144,7 +144,11 @@ Loaded AssetService::AddOtherLoadedAssetOfType(const Type& type, std::shared_ptr
 }
 
 Loaded AssetService::GetLoadedAsset(const std::string& bundle_path, const std::string& asset_name) {
-  return Containers().contains(bundle_path) ? ContainerOf(bundle_path).GetLoaedAsset(asset_name) : nullptr;
+  if (!Containers().contains(bundle_path)) return nullptr;
+  const Loaded handle = ContainerOf(bundle_path).GetLoaedAsset(asset_name);
+  // The cache may just have given a disposed handle its asset back, and the caller may now retain it.
+  if (handle && handle->IsLoaded()) handle->Reset();
+  return handle;
 }
 
 std::shared_ptr<ResBundleLoadRequest> AssetService::LoadResBundle(const std::string& bundle_path,

@@ -23,6 +23,8 @@ class FlagmentManager {
   /// The download has been stopped: nothing more is handed out or written.
   std::atomic<bool> Exit = false;
   void Close() { Exit = true; }
+  /// An answer has shown that the server's file has another size than the table.
+  std::atomic<bool> IsOutdated = false;
 
   int32_t getFlagmentCount() const { return static_cast<int32_t>(flagments_.size()); }
   /// Null outside the table.

@@ -15,4 +15,10 @@ int64_t WritableBytesOf(int64_t status, const HttpHeaders& headers, int64_t offs
   return fits ? stated->Range.Size() : 0;
 }
 
+bool ShowsAnotherSize(int64_t status, const HttpHeaders& headers, int64_t file_size) {
+  if (status == 416) return true;  // The range lies behind the file's end.
+  const auto stated = ContentRange::Parse(headers.Find("Content-Range").value_or(""));
+  return status == 206 && stated && stated->Total.value_or(file_size) != file_size;
+}
+
 }  // namespace RQFrame

@@ -13,4 +13,7 @@ namespace RQFrame {
 /// another size than `file_size`.
 int64_t WritableBytesOf(int64_t status, const HttpHeaders& headers, int64_t offset, std::optional<int64_t> file_size);
 
+/// Whether the answer to a request for a range inside a file of `file_size` bytes shows that the file has another size.
+bool ShowsAnotherSize(int64_t status, const HttpHeaders& headers, int64_t file_size);
+
 }  // namespace RQFrame

@@ -60,8 +60,7 @@ const char* ErrorTextFor(int status) {
 }  // namespace
 
 bool HttpDownloader::startDownloadFile(const std::string& file_url, const std::string& save_path,
-                                       DownFlagment& flagment, const FlagmentManager& table,
-                                       ExceptionListener* listener) {
+                                       DownFlagment& flagment, FlagmentManager& table, ExceptionListener* listener) {
   const std::string name = Concat("[Flagment]Index:", flagment.mFlagmentIndex);
   const std::string tag = Concat("[ThreadID:", CurrentThreadId(), "] ", name);
   Log::InfoToFile(tag + " URL:" + file_url);
@@ -91,7 +90,7 @@ bool HttpDownloader::startDownloadFile(const std::string& file_url, const std::s
 }
 
 std::unique_ptr<HttpResponse> HttpDownloader::getNetStream(std::string url, const DownFlagment& flagment,
-                                                           const FlagmentManager& table, ExceptionListener* listener) {
+                                                           FlagmentManager& table, ExceptionListener* listener) {
   const std::string range = Concat(flagment.NextOffset(), "-", flagment.mEndRange);
   int retries = 0;
   int redirects = 0;
@@ -100,6 +99,7 @@ std::unique_ptr<HttpResponse> HttpDownloader::getNetStream(std::string url, cons
     std::unique_ptr<HttpResponse> response = TryGet(RangeRequest(url, range, [&table] { return IsStopped(table); }));
     if (!response) return nullptr;
     const int status = response->Status();
+    if (ShowsAnotherSize(status, response->Headers(), table.getTotalSize())) table.IsOutdated = true;
     if (status <= 206) return ReportIfLoginPage(response->Headers(), listener) ? nullptr : std::move(response);
 
     const std::string line = "HttpDownloader url=" + url + " response=" + StatusName(status);

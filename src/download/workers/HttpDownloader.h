@@ -28,7 +28,7 @@ class HttpDownloader {
   /// Fetches the rest of `flagment`. True when it is complete, and when the table has been stopped. Bytes that were
   /// written before a failure stay counted.
   virtual bool startDownloadFile(const std::string& file_url, const std::string& save_path, DownFlagment& flagment,
-                                 const FlagmentManager& table, ExceptionListener* listener);
+                                 FlagmentManager& table, ExceptionListener* listener);
 
   /// The file's size by a HEAD request, never through a proxy. 0 when the server states none, when `is_cancelled` says
   /// so, and after a failure, which the listener hears of.
@@ -48,7 +48,7 @@ class HttpDownloader {
  private:
   /// The 2xx answer to a request for the rest of the fragment, after redirects and retries; else null.
   static std::unique_ptr<HttpResponse> getNetStream(std::string url, const DownFlagment& flagment,
-                                                    const FlagmentManager& table, ExceptionListener* listener);
+                                                    FlagmentManager& table, ExceptionListener* listener);
   static void CopyBody(HttpResponse& response, FileStream& file, DownFlagment& flagment, const FlagmentManager& table);
 };
 

@@ -318,6 +318,19 @@ TEST_F(AssetServiceTest, UnloadingUnusedBundlesSparesAHandleThatIsBackInUse) {
   EXPECT_FALSE(revived->IsLoaded());
 }
 
+TEST_F(AssetServiceTest, UnloadingUnusedBundlesSparesAHandleThatALookUpTookBackFromTheCache) {
+  const auto evicted = assets_.LoadAsset<TextData>(kTexts, "T1", nullptr, true);
+  system_.FinishLoads();
+  LoadedAssetContainer::assetCache().Capacity = 1;
+  assets_.LoadAsset<TextData>(kTexts, "T2", nullptr, true);
+  ASSERT_FALSE(evicted->IsLoaded());
+
+  ExtendRefCount::Retain(assets_.GetLoadedAsset(kTexts, "T1"));
+  ASSERT_TRUE(evicted->IsLoaded());
+  assets_.UnloadUnusedAssetOrBundle();
+  EXPECT_TRUE(evicted->IsLoaded());
+}
+
 TEST_F(AssetServiceTest, TheTearDownForAnUpdateLosesNoChannel) {
   const auto retained = ResourceUtil::LoadTextDataAssetToReleaseList(kTexts, "T0", nullptr, nullptr);
   system_.FinishLoads();
