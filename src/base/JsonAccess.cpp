@@ -6,8 +6,27 @@
 #include "base/text/NumberText.h"
 
 namespace Engine {
+namespace {
+
+/// Counts the brackets outside quotes. Whether they match is the parser's business.
+bool IsNestedTooDeeply(std::string_view text) {
+  size_t depth = 0;
+  bool is_quoted = false;
+  for (size_t index = 0; index < text.size(); ++index) {
+    const char letter = text[index];
+    if (letter == '\\') ++index;
+    if (letter == '"') is_quoted = !is_quoted;
+    if (is_quoted) continue;
+    if ((letter == '[' || letter == '{') && ++depth > kDeepestJsonNesting) return true;
+    if ((letter == ']' || letter == '}') && depth > 0) --depth;
+  }
+  return false;
+}
+
+}  // namespace
 
 Json ParseJson(std::string_view text) {
+  if (IsNestedTooDeeply(text)) throw FormatError("The JSON text is nested too deeply.");
   try {
     return Json::parse(text);
   } catch (const Json::exception& error) {

@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-/// Throws `FormatError` for text that is not JSON.
+/// Copying, printing and reading a tree all recurse, so the depth is bounded before there is a tree.
+inline constexpr size_t kDeepestJsonNesting = 128;
+
+/// Throws `FormatError` for text that is not JSON, or is nested deeper than that.
 Json ParseJson(std::string_view text);
 
 /// Null when `object` has no such member, or is no object.

@@ -4,12 +4,10 @@
 #include <set>
 
 #include "base/Errors.h"
+#include "base/JsonAccess.h"
 
 namespace Engine {
 namespace {
-
-/// Every reader of the parsed tree recurses, so the depth is bounded before there is a tree.
-constexpr size_t kDeepestNesting = 128;
 
 /// Looks for what the parser would let pass in silence.
 class Inspector final : public nlohmann::json_sax<Json> {
@@ -39,7 +37,7 @@ class Inspector final : public nlohmann::json_sax<Json> {
 
  private:
   bool Enter() {
-    if (keys_.size() == kDeepestNesting) throw FormatError("the nesting is too deep");
+    if (keys_.size() == kDeepestJsonNesting) throw FormatError("the nesting is too deep");
     keys_.emplace_back();
     return true;
   }
