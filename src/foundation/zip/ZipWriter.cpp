@@ -58,7 +58,9 @@ Bytes Deflate(ByteView content, int level) {
   const ScopeExit end([&stream] { deflateEnd(&stream); });
   stream.next_in = content.data();
   stream.avail_in = Fitted<uint32_t>(content.size());
-  Bytes deflated(deflateBound(&stream, stream.avail_in));
+  // At level 0, zlib's bound for a few bytes of content leaves no room for the header of their block.
+  constexpr size_t kBlockHeaderSize = 5;
+  Bytes deflated(deflateBound(&stream, stream.avail_in) + kBlockHeaderSize);
   stream.next_out = deflated.data();
   stream.avail_out = Fitted<uint32_t>(deflated.size());
   if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw IOError("Could not compress a zip entry.");

@@ -42,6 +42,18 @@ class FileUtilsTest : public testing::Test {
   Testing::LogCapture log_;
 };
 
+TEST_F(FileUtilsTest, TheShortestEntriesAreZippedAtEveryLevel) {
+  for (const int level : {0, 1, 9}) {
+    MemoryStream stream;
+    ZipWriter archive(stream, level);
+    for (const char* text : {"", "1", "1234567"}) archive.Add(Concat("is", text), AsBytes(text));
+    archive.Finish();
+    const std::string folder = At(Concat("level", level));
+    ASSERT_TRUE(FileUtils::ExtractZipFile(stream, folder, "", false));
+    for (const char* text : {"", "1", "1234567"}) EXPECT_EQ(ReadFileText(folder + "/is" + text), text);
+  }
+}
+
 TEST_F(FileUtilsTest, EveryKindReadsBackAndIsStoredInItsOwnForm) {
   const std::string text = "\uFEFFhello, 骰子";
   std::set<Bytes> stored;
