@@ -62,18 +62,6 @@ CustomParams AppVersionParams() {
   return params;
 }
 
-/// Nothing, logged, when the gateway says that it has none. Throws for a reply of another shape.
-std::optional<std::string> VersionIn(const std::string& text) {
-  const Json reply = ParseJson(text);
-  const bool is_refused = MemberOf(reply, "code") != 0;
-  if (is_refused || MemberOf(reply, "data").is_null()) {
-    Log::Error(Concat("[EvnServer] PostRequestAppVersion ", is_refused ? "code" : "data", " Error content:", text));
-    return std::nullopt;
-  }
-  const Json& version = MemberOf(MemberOf(reply, "data"), "version");
-  return version.is_null() ? std::nullopt : std::optional(JsonText(version));
-}
-
 }  // namespace
 
 Steps EvnServer::InitEvnAsync() {
@@ -210,6 +198,17 @@ Steps EvnServer::PostRequestAppVersion(std::string url, HttpTextCallback callbac
     if (callback) callback(*text);
   };
   co_yield HttpRequestCryptoService::PostRequest(url, AppVersionParams(), on_answer, retry_times, on_failure);
+}
+
+std::optional<std::string> EvnServer::VersionIn(const std::string& text) {
+  const Json reply = ParseJson(text);
+  const bool is_refused = MemberOf(reply, "code") != 0;
+  if (is_refused || MemberOf(reply, "data").is_null()) {
+    Log::Error(Concat("[EvnServer] PostRequestAppVersion ", is_refused ? "code" : "data", " Error content:", text));
+    return std::nullopt;
+  }
+  const Json& version = MemberOf(MemberOf(reply, "data"), "version");
+  return version.is_null() ? std::nullopt : std::optional(JsonText(version));
 }
 
 }  // namespace RQFrame

@@ -53,6 +53,9 @@ class EvnServer : public Singleton<EvnServer> {
                                         HttpErrorCallback errorcall);
   static Steps PostRequestAppVersion(std::string url, HttpTextCallback callback, int retry_times,
                                      HttpErrorCallback errorcall);
+  /// The version in the text of an answer. Nothing, logged, when the gateway says that it has none. Throws for an
+  /// answer of another shape.
+  static std::optional<std::string> VersionIn(const std::string& text);
 
  private:
   static std::optional<std::string> GetValue(const Json& config, const std::string& key, const std::string& tag1,

@@ -8,4 +8,7 @@ namespace Testing {
 Engine::Bytes SolidPng(Engine::Color color, int width = 4, int height = 4);
 std::shared_ptr<Engine::Sprite> SolidSprite(std::string name, Engine::Color color, int width = 4, int height = 4);
 
+/// A small picture as a JPEG file.
+Engine::Bytes AsJpeg(Engine::Picture picture);
+
 }  // namespace Testing

@@ -1,9 +1,8 @@
-#include <jpeglib.h>
-
 #include "base/crypto/Crc32.h"
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "support/Frames.h"
+#include "support/Images.h"
 #include "support/Pixels.h"
 
 namespace Engine {
@@ -16,30 +15,6 @@ Picture Flag() {
   Picture picture(32, 32, {255, 0, 0});
   picture.Paste(Picture(40, 40, {0, 0, 255}), -4, 16);
   return picture;
-}
-
-Bytes AsJpeg(Picture picture) {
-  jpeg_error_mgr errors;
-  jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
-  jpeg_create_compress(&encoder);
-  Bytes file(1 << 16);
-  unsigned char* start = file.data();
-  unsigned long size = file.size();
-  jpeg_mem_dest(&encoder, &start, &size);
-  encoder.image_width = picture.Width();
-  encoder.image_height = picture.Height();
-  encoder.input_components = 4;
-  encoder.in_color_space = JCS_EXT_RGBA;
-  jpeg_set_defaults(&encoder);
-  jpeg_start_compress(&encoder, TRUE);
-  for (int y = picture.Height(); y-- > 0;) {
-    JSAMPROW row = &picture.At(0, y).r;
-    jpeg_write_scanlines(&encoder, &row, 1);
-  }
-  jpeg_finish_compress(&encoder);
-  jpeg_destroy_compress(&encoder);
-  file.resize(size);
-  return file;
 }
 
 TEST(TextureTest, TakesTheSizeAndPixelsOfPngAndJpegFiles) {
