@@ -27,9 +27,14 @@ void AudioSourceItem::ForceStop() {
 bool AudioSourceItem::IsFinished() const {
   if (isForceStop || !audioSource) return true;
   if (audioSource->IsPlaying() || IsLoading()) return false;
-  // An effect that has no clip by now never gets one, whereas a music item waits for the next request.
-  if (!audioSource->Clip()) return !isBackMusic;
+  // A sound that has no clip by now never gets one, unless it is music that is kept while music is switched off.
+  if (!audioSource->Clip()) return !isBackMusic || (soundFileName && !HoldsLoadedClip());
   return RQAudioPlayManagerType == RQAudioPlayManagerType::ONCE;
+}
+
+bool AudioSourceItem::HoldsLoadedClip() const {
+  const auto is_loaded = [](const auto& handle) { return handle && handle->IsLoaded(); };
+  return is_loaded(audioLoadedAsset) || is_loaded(lastAudioLoadedAsset);
 }
 
 bool AudioSourceItem::Accepts(const std::shared_ptr<AudioClip>& clip) const {

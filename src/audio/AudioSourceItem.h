@@ -46,6 +46,7 @@ class AudioSourceItem final : public Object {
   void SetMode(RQFrame::RQAudioPlayManagerType mode);
   void ForceStop();
   bool IsFinished() const;
+  bool HoldsLoadedClip() const;
   bool IsLoading() const { return !latest_load_.expired(); }
   /// Other music has been asked for, and has not come yet or has failed to.
   bool IsSwitchingMusic() const { return IsLoading() || lastAudioLoadedAsset; }

@@ -111,7 +111,9 @@ void RQAudioPlayManager::PlayBackMusic(const std::string& address, RQAudioPlayMa
   AudioSourceItem& item = MusicItem();
   item.soundFileName = address;
   item.SetMode(type);
-  const bool is_other_music = instance_ && instance_->backMusic && !NamesClip(address, *instance_->backMusic);
+  const auto is_other = [&](const std::shared_ptr<AudioClip>& clip) { return clip && !NamesClip(address, *clip); };
+  // The two differ when music was asked for while it was switched off.
+  const bool is_other_music = is_other(item.audioSource->Clip()) || (instance_ && is_other(instance_->backMusic));
   if (is_other_music || item.IsSwitchingMusic() || !item.audioSource->IsPlaying()) StartLoadAudioClip(item, true);
 }
 

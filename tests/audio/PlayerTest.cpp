@@ -159,11 +159,11 @@ TEST_F(PlayerTest, SoundsThatCannotLoadLeaveNothingBehind) {
   player_->Play(kEffect, ONCE, false, CountFinish());
   system_.Assets().UnloadUnusedLoadedAsset();  // drops the callback of that load
   for (const std::string address : {"fx.quab|", "fx.quab|miss", "none.quab|hit"}) {
-    player_->Play(address, LOOP, false, CountFinish());
+    for (const bool is_music : {false, true}) player_->Play(address, LOOP, is_music, CountFinish());
   }
   system_.FinishLoads();
   RunSeconds(1.1);
-  EXPECT_EQ(finishes_, 4);
+  EXPECT_EQ(finishes_, 7);
   EXPECT_FALSE(player_->GetComponent<AudioSource>());
 }
 
@@ -233,6 +233,26 @@ TEST_F(PlayerTest, MusicAskedForRightAfterAStopSurvives) {
   player_->StopBackMusic();
   EXPECT_EQ(Hear(), 0.0f);
   EXPECT_EQ(ItemCount(), 1u);
+}
+
+TEST_F(PlayerTest, MusicRecordedWhileSwitchedOffPlaysWhenAskedForAgain) {
+  player_->canPlayBackMusic = false;
+  StartMusic(kMusicA);
+  RunFrames(2);
+  EXPECT_THAT(Counts(), ElementsAre(1, 0, 0));
+  player_->canPlayBackMusic = true;
+  StartMusic(kMusicA);
+  EXPECT_EQ(Hear(), kA);
+
+  player_->canPlayBackMusic = false;
+  StartMusic(kMusicB);
+  RunSeconds(2.1);
+  EXPECT_EQ(Hear(), 0.0f) << "the old music has faded, but its source still plays";
+  player_->canPlayBackMusic = true;
+  StartMusic(kMusicB);
+  RunFrames(2);
+  EXPECT_EQ(Hear(), kB);
+  EXPECT_THAT(Counts(), ElementsAre(0, 1, 0));
 }
 
 TEST_F(PlayerTest, MusicThatPlaysAlreadyIsNotRestarted) {
