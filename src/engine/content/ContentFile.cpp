@@ -49,7 +49,7 @@ Objects ReadJsonAsset(const ContentFile& file, ValueReader& reader) {
   }
   asset->SetName(NameOf(file));
   if (!class_name.empty()) reader.Fill(asset, json, class_name);
-  AssetLoading::Kept(*asset) = reader.TakeTemplates();
+  AssetLoading::Kept(*asset) = reader.TakeWeaklyHeld();
   AssetLoading::Finish(*asset);
   return {asset};
 }

@@ -76,7 +76,7 @@ class TreeReader {
       object = CloneDetached(*used);
       object->SetName(node.Name);
     });
-    values_.TakeTemplates();  // the copy does not need its original
+    values_.TakeWeaklyHeld();  // the copy does not need its original
     return object;
   }
 
@@ -138,7 +138,7 @@ class TreeReader {
       const Handle<SceneObject> owner = component->GetSceneObject();
       values_.FindNode = [&](std::string_view path) { return Follow(owner, path); };
       values_.Fill(component, *members, where);
-      for (const auto& used : values_.TakeTemplates()) owner->Keep(used);
+      for (const auto& used : values_.TakeWeaklyHeld()) owner->Keep(used);
     }
   }
 

@@ -180,8 +180,12 @@ Value ValueReader::Read(const Json& json, const Type& type, const Value& current
     case TypeKind::Record:
       return ReadRecord(json, type, current.IsNull() ? type.DefaultValue() : current);
     case TypeKind::Class:
-    case TypeKind::Interface:
-      return ReadReference(json, type, current);
+    case TypeKind::Interface: {
+      const Value object = ReadReference(json, type, current);
+      // What can hold a node as well as an asset is a handle.
+      if (ClassOf<SceneObject>().IsA(type) && object.IsA(ClassOf<Asset>())) weakly_held_.push_back(object.AsObject());
+      return object;
+    }
     default:
       throw FormatError("content cannot hold a " + type.FullName());
   }
@@ -267,7 +271,7 @@ Value ValueReader::ReadAsset(const std::string& text, const Type& type) {
     asset = rules_.FindAsset(reference, type);
   }
   if (!asset) throw FormatError("there is no " + type.Name() + " at \"" + text + "\", or it refers back to this file");
-  if (!Cast<Asset>(asset)) templates_.push_back(asset);
+  if (!Cast<Asset>(asset)) weakly_held_.push_back(asset);
   return asset;
 }
 

@@ -41,8 +41,8 @@ class ValueReader {
 
   static const Type& FindClass(std::string_view name, const Type& base);
 
-  /// The templates that were referred to since the last call. A handle does not keep them; the caller must.
-  std::vector<std::shared_ptr<Object>> TakeTemplates() { return std::exchange(templates_, {}); }
+  /// The templates and assets that went into handles since the last call. A handle does not keep them; the caller must.
+  std::vector<std::shared_ptr<Object>> TakeWeaklyHeld() { return std::exchange(weakly_held_, {}); }
 
  private:
   Value ReadAny(const Json& json);
@@ -58,7 +58,7 @@ class ValueReader {
 
   std::string file_;
   const ReadRules& rules_;
-  std::vector<std::shared_ptr<Object>> templates_;
+  std::vector<std::shared_ptr<Object>> weakly_held_;
 };
 
 }  // namespace Engine

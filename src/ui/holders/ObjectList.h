@@ -11,6 +11,7 @@ namespace RQFrame {
 /// The assets and objects that a template keeps for the game's code, by name.
 class ObjectList : public Component {
  public:
+  /// The object keeps the assets that its template names here. One that code adds is held weakly.
   std::vector<Handle<EngineObject>> ObjectLst;
 
   /// The first live entry of exactly that name; else null, and an error line on the engine's console.

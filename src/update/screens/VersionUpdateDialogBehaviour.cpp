@@ -91,7 +91,8 @@ void VersionUpdateDialogBehaviour::OnConfirmClicked() {
   if (is_for_store && !store_update_url_.empty()) {
     Application::OpenUrl(store_update_url_);
   } else if (update_type_ == UpdateType::IncMode || update_type_ == UpdateType::FullMode) {
-    if (start_resource_update_) start_resource_update_();
+    // The notice stays until the frame ends, and a second finger must not start a second update in the same folders.
+    if (const Action start = std::exchange(start_resource_update_, nullptr)) start();
     Close();
   } else {
     UIOverlay::Instance()->ShowCommonTips(LanguageText("HAD_UPDATED"), /*isShowMiddle=*/true, kToastSeconds);

@@ -24,7 +24,9 @@ RQ_CLASS(ParticleEmitter, Component)
     .Field("angularVelocity", &ParticleEmitter::angularVelocity)
     .Field("rndAngularVelocity", &ParticleEmitter::rndAngularVelocity)
     .Field("emitterVelocityScale", &ParticleEmitter::emitterVelocityScale)
+    .Field("_particles", &ParticleEmitter::particles)
     .Field("particles", &ParticleEmitter::particles)
+    .Transient()
     .Field("emit", &ParticleEmitter::emit)
     .Field("useWorldSpace", &ParticleEmitter::useWorldSpace);
 RQ_CLASS(EllipsoidParticleEmitter, ParticleEmitter);

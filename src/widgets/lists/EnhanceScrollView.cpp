@@ -22,7 +22,7 @@ bool IsGone(const Handle<EnhanceItem>& item) { return !item; }
 
 RQ_ENUM(InputSystemType, WorldRaycastInput, UIEventInput);
 
-RQ_CLASS(EnhanceScrollView, Component)
+RQ_CLASS_PRIVATE(EnhanceScrollView, Component)
     .Field("inputType", &EnhanceScrollView::inputType)
     .Field("sourceCamera", &EnhanceScrollView::sourceCamera)
     .Field("factor", &EnhanceScrollView::factor)
@@ -31,6 +31,8 @@ RQ_CLASS(EnhanceScrollView, Component)
     .Field("depthCurve", &EnhanceScrollView::depthCurve)
     .Field("depthFactor", &EnhanceScrollView::depthFactor)
     .Field("cellWidth", &EnhanceScrollView::cellWidth)
+    .Field("totalHorizontalWidth", &EnhanceScrollView::total_width_)
+    .Field("dFactor", &EnhanceScrollView::item_step_)
     .Field("yFixedPositionValue", &EnhanceScrollView::yFixedPositionValue)
     .Field("moveOffset", &EnhanceScrollView::moveOffset)
     .Field("lerpDuration", &EnhanceScrollView::lerpDuration)

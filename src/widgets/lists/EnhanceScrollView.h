@@ -109,6 +109,7 @@ class EnhanceScrollView : public Component {
   void ChooseNeighbour(int step);
   void TweenToCenter(Handle<EnhanceItem> item, float target);
 
+  static const Registration registration_;
   static inline Handle<EnhanceScrollView> instance_;
 
   std::vector<Handle<EnhanceItem>> sorted_items_;

@@ -37,9 +37,8 @@ void FollowBehaviour::SetTarget(Handle<Transform> target, Vector2 offset) {
 void FollowBehaviour::UpdateFollow() {
   if (!follower_ || !follower_camera_ || !target_ || !target_camera_) {
     EngineLog::Error(
-        "FollowBehaviour :: UpdateFollow :((_followTrsf == null) || (_followCamera == null) || (_targetTrsf == null) "
-        "|| "
-        "(_targetCamera == null))");
+        "FollowBehaviour :: UpdateFollow :((_followTrsf == null) || (_followCamera == null) || "
+        "(_targetTrsf == null) || (_targetCamera == null))");
     return Destroy(this);
   }
   const Vector2 on_screen = target_camera_->WorldToScreenPoint(target_->Position()).XY();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
+#include "engine/bundles/UnusedAssets.h"
+#include "engine/content/TextData.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "foundation/scene/RQBehaviour.h"
 #include "support/Content.h"
@@ -38,6 +40,22 @@ TEST(HoldersTest, KeepWhatTheirTemplateNames) {
   EXPECT_FALSE(list->Get<Texture>("ICON"));
   EXPECT_THAT(console.Messages(), ElementsAre("can not convert to asset type: Texture",
                                               StartsWith("asset obj is: Icon"), "not find asset in ObjectList: ICON"));
+}
+
+TEST(HoldersTest, ListedAssetsAreInUseForAsLongAsTheirHolderLives) {
+  const auto bundle = OpenBundle(
+      "shop", {{"Terms.txt", "No refunds"}, {"Shop.template.json", R"({"ObjectList": {"ObjectLst": ["@shop/Terms"]},
+                                                                     "ObjectArray": {"array": [{"class": "Material"}]}})"}});
+  const auto shop = Instantiate(bundle->LoadAsset<SceneObject>("Shop"));
+  UnusedAssets::UnloadNow();
+  const auto terms = shop->GetComponent<ObjectList>()->Get<TextData>("Terms");
+  const auto written_in_place = shop->GetComponent<ObjectArray>()->array.at(0);
+  EXPECT_TRUE(terms && written_in_place);
+
+  Destroy(shop);
+  RunFrames();
+  UnusedAssets::UnloadNow();
+  EXPECT_FALSE(terms || written_in_place);
 }
 
 TEST(LangUtilsTest, AddsTheGamesComponentWhereThereIsAKey) {

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/ui/controls/Slider.h"
 #include "environment/LanguageManager.h"
+#include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/TestUI.h"
 #include "ui/popups/PopManager.h"
@@ -82,6 +83,14 @@ TEST_F(UpdateScreens, TheNoticeOfAResourceUpdateStartsItAndCloses) {
   EXPECT_FALSE(New<VersionDownloadController>()->WaitForUser());
   EXPECT_TRUE(screen->ProgressBar->ActiveSelf());
   EXPECT_TRUE(ui->InitializedExternal);
+}
+
+TEST_F(UpdateScreens, TwoClicksInOneFrameStartOneUpdate) {
+  Show(UpdateType::FullMode);
+  const LogCapture log;
+  notice->updateBtn->Clicked();
+  notice->updateBtn->Clicked();
+  EXPECT_EQ(log.Count("CheckUpdate Resource"), 1);
 }
 
 TEST_F(UpdateScreens, TextsFallBackToEnglishAndThenToNothing) {

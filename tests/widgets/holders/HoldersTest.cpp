@@ -51,7 +51,7 @@ TEST(PlatformEnabledTest, OnlyTheFlagOfThePlatformCounts) {
 
 TEST(PlaceholdersTest, TemplatesKeepTheirData) {
   const auto object = InstantiateJson(R"({"SceneObjectHolder": {"SceneObject1": "Child"}, "CrashReporter": {},
-      "ParticleEmitter": {"emit": true, "particles": [{"energy": 2}]}, "ParticleRenderer": {"lengthScale": 3},
+      "ParticleEmitter": {"emit": true, "_particles": [{"energy": 2}]}, "ParticleRenderer": {"lengthScale": 3},
       "ParticleAnimator": {"force": [0, 1, 0]},
       "children": {"Child": {"EllipsoidParticleEmitter": {}, "MeshParticleEmitter": {}}}})");
   EXPECT_EQ(object->GetComponent<ParticleEmitter>()->particles.at(0).energy, 2);
