@@ -102,6 +102,22 @@ Color Mix(Color first, float first_share, Color second, float second_share) {
   return Color::Lerp(first, second, alpha > 0 ? second.a * second_share / alpha : 0).WithAlpha(alpha);
 }
 
+Vector2 CenterOf(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
+
+/// How many pixels, from one at that distance on, are sure to be covered alike: no edge can come nearer any faster.
+int SpanOfLikeCover(const PaintedShape& shape, float distance, float softness) {
+  if (shape.Kind == Figure::Ellipse) return 1;  // its distance is only an estimate
+  const float room = std::min(std::abs(distance), std::abs(distance + shape.OutlineWidth)) - softness / 2;
+  return Clamp(FloorToInt(room), 1, Picture::kLongestSide);
+}
+
+void Cover(std::span<Color32> pixels, Color paint) {
+  if (paint.a >= 1) return std::fill(pixels.begin(), pixels.end(), Color32::From(paint));
+  for (Color32& pixel : pixels) {
+    if (paint.a > 0 || pixel.a == 0) pixel = Color32::From(Mix(paint, 1, pixel.ToColor(), 1 - paint.a));
+  }
+}
+
 }  // namespace
 
 RQ_ENUM(PaintedShape::Figure, Rectangle, Ellipse, Polygon, Line);
@@ -127,15 +143,17 @@ void PaintedShape::PaintOn(Picture& picture) const {
   const int top = std::min(CeilToInt(area.YMax() + margin), picture.Height());
 
   for (int y = std::max(FloorToInt(area.y - margin), 0); y < top; ++y) {
-    for (int x = std::max(FloorToInt(area.x - margin), 0); x < right; ++x) {
-      const Vector2 point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      const float distance = DistanceTo(*this, area, point);
+    for (int x = std::max(FloorToInt(area.x - margin), 0); x < right;) {
+      const float distance = DistanceTo(*this, area, CenterOf(x, y));
       const float whole = Clamp01(0.5f - distance / softness);
       const float inner = Clamp01(0.5f - (distance + OutlineWidth) / softness);
-      const Color fill = FillAt(*this, area, point);
+      const bool is_uniform = !FillTo || Gradient == Ramp::Vertical;
+      const int end = std::min(x + (is_uniform ? SpanOfLikeCover(*this, distance, softness) : 1), right);
+
+      const Color fill = FillAt(*this, area, CenterOf(x, y));
       const Color paint = Mix(OutlineWidth > 0 ? Outline : fill, whole - inner, fill, inner);
-      Color32& pixel = picture.At(x, y);
-      pixel = Color32::From(Mix(paint, 1, pixel.ToColor(), 1 - paint.a));
+      Cover(std::span(&picture.At(x, y), end - x), paint);
+      x = end;
     }
   }
 }
