@@ -105,9 +105,10 @@ TEST(Pack, ThePackageHoldsAllThatAClientReadsBeforeItAsksAServer) {
 
 TEST(Pack, TheServerHasEachBundleUnderItsCrcAndTheManifestUnderTheVersion) {
   PackedGame game;
-  game.Publish("2.0.15_7", kContent);
+  game.Publish("2.0.15_7", With(kContent, {{"server/news/today.txt", "as it is"}}));
   const FileTree server = ReadTree(game.Output() / "server");
 
+  EXPECT_EQ(AsText(server.at("news/today.txt")), "as it is");
   EXPECT_EQ(AsText(server.at("api_xgateway")), R"({"code":0,"data":{"version":"2.0.15_7"}})");
   const std::string folder = "public/game/fernquill/Asset/2.0.15_7/" + kBundles;
   EXPECT_NE(Open(server.at(folder + RQUtil::toEncryptNameWithSubName("Android")), 0), nullptr);

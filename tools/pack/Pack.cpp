@@ -47,6 +47,7 @@ class Packer {
     AddConfiguration();
     bundles.AddToPackage(package_);
     AddShippedCache(bundles.Bundles);
+    AddPlainFiles();
     AddServedBundles(bundles);
     AddUpdates();
 
@@ -100,6 +101,11 @@ class Packer {
       list += bundle->CrcName() + "\n";
     }
     package_[Layout::kShippedCache + "bundle.cfg"] = ToBytes(list);
+  }
+
+  void AddPlainFiles() {
+    const std::filesystem::path folder = options_.Content / Layout::kServer;
+    if (FolderExists(folder)) server_.merge(ReadTree(folder));
   }
 
   void AddServedBundles(const BundleSet& set) {
