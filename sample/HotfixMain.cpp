@@ -1,16 +1,24 @@
+#include "Developer.h"
+#include "Purse.h"
+#include "Screens.h"
+#include "Sounds.h"
 #include "base/reflection/Register.h"
 #include "foundation/log/Log.h"
-#include "foundation/scene/RQBehaviourClassTool.h"
 #include "foundation/system/SystemManager.h"
 #include "ui/dialogs/DialogUtils.h"
+#include "widgets/input/AutoFrameRate.h"
 
-using namespace RQFrame;
+using namespace Sample;
 
 /// The game's entry. The client finds it by this name, and calls `Startup` once the resources are current.
 class HotfixMain {
  public:
   static void Startup() {
     Log::InfoToFile("[HotfixMain] Startup");
+    Purse::OfPlayer();                                             // a binder finds only a model that exists
+    AutoFrameRate::GetInstance()->SetAutoFrameRate(30, 60, 5.0f);  // 60 frames a second for 5 s after a touch
+    InstallSounds();
+    InstallDeveloperTools();
     SystemManager::Instance()->StartRoutine(GoHome());
   }
 
@@ -18,8 +26,7 @@ class HotfixMain {
   static Steps GoHome() {
     // The client does not wait for the player's consent before it enters the game, so the game does.
     while (DialogUtils::getTopPopLayout()) co_yield nullptr;
-    SystemManager::showStage(*RQBehaviourClassTool::GetTypeByName("Sample.HomeStage"), "Home", /*needLoadScene=*/false,
-                             nullptr);
+    ShowHome();
   }
 };
 

@@ -24,7 +24,7 @@ constexpr char kEntered[] = "[HotfixMain] Startup";
 constexpr char kConsentEffects[] = "[PrivateLoginDialogController] OnPrivacyPolicyConfirm";
 constexpr char kGateway[] = "/api_xgateway";
 const Color kTeal = Color32{0x2b, 0xb3, 0xa0, 255}.ToColor();
-const Color kPanel = Color32{0x23, 0x2c, 0x47, 255}.ToColor();
+const Color kAmber = Color32{0xf2, 0xb4, 0x41, 255}.ToColor();
 
 int BundleRequests(const LoopbackServer& server) {
   return static_cast<int>(
@@ -53,7 +53,7 @@ TEST(Start, ColdThenWarm) {
   EXPECT_EQ(CountOf(cold.Log, "加载AOT Dll成功："), 7);
   EXPECT_EQ(CountOf(cold.Log, kEntered), 1);
   EXPECT_GT(CountPixels(game.Shot("2-consent"), {517, 193, 300, 68}, kTeal), 12'000) << "the accept button";
-  EXPECT_GT(CountPixels(game.Shot("3-home"), {267, 95, 800, 380}, kPanel, 0.02f), 200'000) << "the game's card";
+  EXPECT_GT(CountPixels(game.Shot("3-home"), {517, 44, 300, 70}, kAmber), 15'000) << "the game's main button";
 
   DeleteFolder(game.Output() / "server" / "public");  // any download would now be an error
   const ClientRun warm = game.Play(game.BootScript());

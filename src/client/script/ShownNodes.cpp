@@ -1,6 +1,7 @@
 #include "client/script/ShownNodes.h"
 
 #include "base/text/Text.h"
+#include "devtools/overlay/NoBlockPointerHandler.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Running.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -39,6 +40,7 @@ Nodes FindAll(std::string_view path) {
 /// A label is reached through the button that it lies on, and a list through its rows.
 bool Reaches(Vector2 point, Handle<Transform> node) {
   if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) return false;
+  if (node->GetComponent<NoBlockPointerHandler>()) return true;  // no cast finds it, and nothing can cover it
   std::vector<RaycastResult> hits;
   EventSystem::RaycastAll(PointerEventData(point), hits);
   if (hits.empty()) return false;

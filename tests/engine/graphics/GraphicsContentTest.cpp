@@ -77,9 +77,9 @@ TEST(GraphicsContentTest, ShapesBlendInOrderAndLeaveNoDarkFringe) {
 }
 
 TEST(GraphicsContentTest, ShapesPaintedInSpansMatchThosePaintedPixelByPixel) {
-  for (const std::string figure :
-       {R"({"Radius": 12, "OutlineWidth": 7, "Softness": 4)", R"({"Kind": "Line", "Points": [[2, 3], [38, 30]], "Radius": 6)",
-        R"({"Kind": "Polygon", "Points": [[0, 0], [20, 40], [40, 0], [20, 10]])"}) {
+  for (const std::string figure : {R"({"Radius": 12, "OutlineWidth": 7, "Softness": 4)",
+                                   R"({"Kind": "Line", "Points": [[2, 3], [38, 30]], "Radius": 6)",
+                                   R"({"Kind": "Polygon", "Points": [[0, 0], [20, 40], [40, 0], [20, 10]])"}) {
     const std::string shape = R"({"Area": [0, 0, 25, 40], "Fill": "#0000ff"}, )" + figure + R"(, "Fill": "#ff000080")";
     // A gradient along the row rules spans out, even between equal colours.
     EXPECT_TRUE(Painted(shape + "}") == Painted(shape + R"(, "FillTo": "#ff000080", "Gradient": "Horizontal"})"))
