@@ -70,8 +70,10 @@ class HomeBehaviour : public ScreenBehaviour {
   void Play() { ShowDiceTable(dells_->getCurCenterItem().As<DellCard>()->Stake); }
 
   static void OfferGift() {
-    DialogUtils::ShowTxtDialogCustom(Translate("GIFT.OFFER", kGift), /*mode=*/true, &TakeGift, Translate("GIFT.TAKE"),
-                                     nullptr, Translate("GIFT.LATER"), /*isSystemDialog=*/false, /*isBlurBg=*/true);
+    const auto dialog = DialogUtils::ShowTxtDialogCustom(Translate("GIFT.OFFER", kGift), /*mode=*/true, &TakeGift,
+                                                         Translate("GIFT.TAKE"), nullptr, Translate("GIFT.LATER"),
+                                                         /*isSystemDialog=*/false, /*isBlurBg=*/true);
+    dialog->AddNotifyLoadedCB(BindWeak(dialog, [self = dialog.get()] { self->setTitle(Translate("HOME.GIFT")); }));
   }
 
   static void TakeGift() {
