@@ -194,7 +194,7 @@ Steps EvnServer::PostRequestAppVersion(std::string url, HttpTextCallback callbac
   const auto on_answer = [callback, on_failure](const std::optional<std::string>& text) {
     const std::optional<std::string> version = IsNullOrEmpty(text) ? std::nullopt : VersionIn(*text);
     if (IsNullOrEmpty(version)) return on_failure("The gateway gave no version.");
-    Build::SetRemoteVersion(*version);
+    Build::SetRemoteVersion(version);
     if (callback) callback(*text);
   };
   co_yield HttpRequestCryptoService::PostRequest(url, AppVersionParams(), on_answer, retry_times, on_failure);

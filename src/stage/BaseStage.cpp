@@ -63,7 +63,9 @@ void BaseStage::CompleteChildren() {
   if (!runner) return;
   const auto spare = runner->CreateStageObject();
   const auto complete = [&](Handle<Transform>& node, std::string_view name) {
-    if (node || !(node = spare->GetTransform()->Find(name))) return;
+    if (node) return;
+    node = spare->GetTransform()->Find(name);
+    if (!node) return;
     node->SetParent(GetTransform());
     if (const auto rect = node->GetRectTransform(); rect && &node != &StageScene) {
       TransformExtension::AnchorToCorners(rect);

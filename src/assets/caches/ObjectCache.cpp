@@ -10,7 +10,8 @@ void ObjectCache::AddToCache(const ReleaseList::Entry& object) {
 
 void ObjectCache::removeFromCache(const ReleaseList::Entry& object) {
   if (!AutoReleaseList.Contains(object)) return;
-  const ReleaseList::Entry held = object;  // the argument may be the list's own entry
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the list's own entry
+  const ReleaseList::Entry held = object;
   AutoReleaseList.Remove(held);
   ExtendRefCount::Release(held);
 }

@@ -36,6 +36,7 @@ Steps AwaitRemoteVersion() {
     }
     co_yield nullptr;
   }
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a late answer may change it while this waits
   const std::string version = *Build::VersionNameRemote;
   Log::InfoToFile("[BaseLoader] InitAssetDatabase Build.VersionRemote: " + version);
   KeyValueStore::SetString("Version_Remote", version);

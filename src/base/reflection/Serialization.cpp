@@ -99,6 +99,7 @@ const Type& TypeNamed(const std::string& name) {
 }
 
 const Type& TypeOfNode(const Node& node, const Type& declared) {
+  // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): types live as long as the process
   if (declared.Kind() != TypeKind::Any && !declared.IsReference()) return declared;
   const Type& type = TypeNamed<bool, char, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t,
                                float, double, std::string, ValueList, ValueMap>(node.get<std::string>(kTypeAttribute));

@@ -81,6 +81,7 @@ Steps ScriptPlayer::Idle() {
   const auto come = std::ranges::find_if(
       to_accept_, [](const ScriptStep& step) { return ShownNodes::ReachablePoint(step.Node).has_value(); });
   if (come != to_accept_.end()) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the entry is erased
     const ScriptStep step = *come;
     to_accept_.erase(come);
     if (!step.Text.empty()) take_picture_(step.Text);

@@ -150,8 +150,9 @@ class TreeReader {
       if (step == ".") continue;
       if (step == ".." && node) {
         node = node->Parent();
-      } else if (!(node = node ? node->Find(step) : SceneRoot(step))) {
-        return nullptr;
+      } else {
+        node = node ? node->Find(step) : SceneRoot(step);
+        if (!node) return nullptr;
       }
     }
     return node ? node->GetSceneObject() : nullptr;

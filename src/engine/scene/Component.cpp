@@ -54,6 +54,7 @@ RoutineHandle Component::Start(Steps steps, std::string name) {
 }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): stopping may overwrite the caller's handle
   if (const RoutineHandle held = routine) held->Stop();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kFileScheme = "file://";
 
-const std::string& Existing(const std::string& folder) {
+std::string Existing(std::string folder) {
   CreateFolder(folder);
   return folder;
 }

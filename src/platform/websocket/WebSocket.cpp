@@ -207,7 +207,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     error_code ignored;
     resolver_.cancel();
     deadline_.cancel();
-    Socket().close(ignored);
+    std::ignore = Socket().close(ignored);
   }
 
   void AbortAfter(std::chrono::seconds time) {
@@ -234,7 +234,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
       state_ = WebSocketState::Open;
       deadline_.cancel();
       error_code ignored;
-      Socket().set_option(tcp::no_delay(true), ignored);
+      std::ignore = Socket().set_option(tcp::no_delay(true), ignored);
     }
     Complete(std::exchange(opened_, nullptr), error);
   }

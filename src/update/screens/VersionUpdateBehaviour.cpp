@@ -21,7 +21,7 @@ constexpr float kRefreshesPerSecond = 30.0f;
 constexpr float kNoticeMaskAlpha = 0.6f;
 
 std::string StateText(const VersionUpdateModel& model) {
-  const std::string name = ProgressMode::GetStateName(static_cast<int32_t>(model.State));
+  std::string name = ProgressMode::GetStateName(static_cast<int32_t>(model.State));
   if (model.State != UPDATE_STATE::DOWNLAOD) return name;
   return name + Format("({0}M/{1}M)", WholeMebibytes(model.SuccFileSize), WholeMebibytes(model.TotalFileSize));
 }

@@ -41,6 +41,7 @@ void LinkImageText::UpdateQuadImage() {
 }
 
 void LinkImageText::FillMesh(VertexSet& mesh) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): links are measured below, once the images are placed
   Text::FillMesh(mesh);
   for (size_t index = 0; index < placeholders_.size() && placeholders_[index] < mesh.VertexCount(); ++index) {
     const std::span quad = mesh.Vertices().subspan(placeholders_[index], TextMeshUtil::kCorners);

@@ -35,6 +35,7 @@ GlGeometry::GlGeometry()
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
   for (GLuint location = 0; const auto& [count, type, offset] : kAttributes) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
     glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
   }
 }

@@ -105,6 +105,8 @@ void SetNumbers(GLint location, GLenum type, Vector4 value) {
     case GL_INT:
     case GL_BOOL:
       return glUniform1i(location, TruncateToInt(value.x));
+    default:
+      return;
   }
 }
 

@@ -96,6 +96,8 @@ void ForwardWindowEvent(const SDL_Event& event, Resolution window_size) {
       return Application::NotifyLowMemory();
     case SDL_QUIT:
       return Application::Quit();
+    default:
+      return;
   }
 }
 
