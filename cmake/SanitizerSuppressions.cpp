@@ -1,6 +1,12 @@
 // Part of every program of a sanitized build. Each entry names one outside library that never calls back into our code,
 // so none can hide a fault of ours.
 
+#include <cstdlib>
+
+/// Without the variable, the C library copies the zone's name afresh at each look-up, under a lock of its own that the
+/// thread sanitizer cannot see. This names the zone that it would take anyway.
+[[gnu::constructor]] static void NameTheTimeZone() { setenv("TZ", ":/etc/localtime", /*overwrite=*/0); }
+
 extern "C" {
 
 /// SDL connects to D-Bus with the first window, and the library keeps a buffer until the process ends.

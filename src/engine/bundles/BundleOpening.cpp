@@ -46,21 +46,35 @@ BundleContents ParseFile(const std::string& path, uint32_t crc, uint64_t offset)
   return ParseChecked(ByteView(bytes).subspan(offset), crc);
 }
 
-std::shared_ptr<Bundle> OpenOrReport(const std::string& source, const auto& read) {
+/// What was read, or why nothing was. The reason travels as text, since no exception leaves a thread.
+using Outcome = std::variant<BundleContents, std::string>;
+
+Outcome TryToRead(const auto& read) {
   try {
-    return Bundle::Open(read());
-  } catch (const std::exception& error) {
-    EngineLog::Error("The bundle " + source + " cannot be opened: " + error.what());
-    return nullptr;
+    return read();
+  } catch (...) {
+    return CurrentErrorMessage();
   }
+}
+
+std::shared_ptr<Bundle> OpenOrReport(const std::string& source, Outcome outcome) {
+  if (auto* contents = std::get_if<BundleContents>(&outcome)) {
+    try {
+      return Bundle::Open(std::move(*contents));
+    } catch (const std::exception& error) {
+      outcome = error.what();
+    }
+  }
+  EngineLog::Error("The bundle " + source + " cannot be opened: " + std::get<std::string>(outcome));
+  return nullptr;
 }
 
 /// The one thread that reads bundles. It is joined when the process ends.
 class ReaderThread {
  public:
-  using Job = std::packaged_task<BundleContents()>;
+  using Job = std::packaged_task<Outcome()>;
 
-  static std::future<BundleContents> Submit(Job job) {
+  static std::future<Outcome> Submit(Job job) {
     static ReaderThread reader;
     auto result = job.get_future();
     const std::scoped_lock lock(reader.mutex_);
@@ -108,11 +122,11 @@ std::vector<std::shared_ptr<Bundle>> Bundle::AllOpen() {
 }
 
 std::shared_ptr<Bundle> Bundle::LoadFromFile(const std::string& path, uint32_t crc, uint64_t offset) {
-  return OpenOrReport(path, [&] { return ParseFile(path, crc, offset); });
+  return OpenOrReport(path, TryToRead([&] { return ParseFile(path, crc, offset); }));
 }
 
 std::shared_ptr<Bundle> Bundle::LoadFromMemory(ByteView bytes, uint32_t crc) {
-  return OpenOrReport(kMemorySource, [&] { return ParseChecked(bytes, crc); });
+  return OpenOrReport(kMemorySource, TryToRead([&] { return ParseChecked(bytes, crc); }));
 }
 
 std::shared_ptr<BundleRequest> Bundle::LoadFromFileAsync(std::string path, uint32_t crc, uint64_t offset) {
@@ -124,11 +138,13 @@ std::shared_ptr<BundleRequest> Bundle::LoadFromMemoryAsync(Bytes bytes, uint32_t
 }
 
 struct BundleRequest::Reading {
-  std::future<BundleContents> Result;
+  std::future<Outcome> Result;
 };
 
 BundleRequest::BundleRequest(std::string source, std::function<BundleContents()> read)
-    : source_(std::move(source)), reading_(new Reading{ReaderThread::Submit(ReaderThread::Job(std::move(read)))}) {}
+    : source_(std::move(source)), reading_(new Reading()) {
+  reading_->Result = ReaderThread::Submit(ReaderThread::Job([read = std::move(read)] { return TryToRead(read); }));
+}
 
 BundleRequest::~BundleRequest() = default;
 
@@ -137,7 +153,7 @@ void BundleRequest::PollNextFrame() { FrameLoop::Post(Bind(this, &BundleRequest:
 void BundleRequest::Poll() {
   const bool is_read = reading_->Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   if (!is_read && !Time::IsStepped()) return PollNextFrame();
-  bundle_ = OpenOrReport(source_, [this] { return reading_->Result.get(); });
+  bundle_ = OpenOrReport(source_, reading_->Result.get());
   Complete();
 }
 
