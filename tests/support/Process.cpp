@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -49,7 +50,7 @@ bool Eventually(const std::function<bool()>& done) {
 }
 
 Process::Process(std::vector<std::string> command, const Variables& variables) {
-  static int count = 0;
+  static std::atomic<int> count = 0;
   folder_ = ScratchFolder() / Concat("process-", ++count);
   CreateFolder(folder_);
   const std::string output = folder_ / "output";
@@ -82,7 +83,7 @@ std::string Process::ErrorOutput() const { return ReadFileText(folder_ / "errors
 
 bool Process::Prints(const std::string& text) {
   const auto has_printed = [&] { return Contains(Output(), text) || Contains(ErrorOutput(), text); };
-  return Eventually([&] { return HasEnded(WNOHANG) || has_printed(); }) && has_printed();
+  return Eventually([&] { return HasEnded() || has_printed(); }) && has_printed();
 }
 
 void Process::Signal(int signal) {
@@ -90,11 +91,13 @@ void Process::Signal(int signal) {
 }
 
 int Process::Wait() {
-  HasEnded(0);
+  Reap(0);
   return exit_code_.value();
 }
 
-bool Process::HasEnded(int wait_options) {
+bool Process::HasEnded() { return Reap(WNOHANG); }
+
+bool Process::Reap(int wait_options) {
   int status = 0;
   if (!exit_code_ && TEMP_FAILURE_RETRY(waitpid(id_, &status, wait_options)) == id_) {
     exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

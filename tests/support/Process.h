@@ -34,9 +34,10 @@ class Process {
   void Signal(int signal = SIGTERM);
   /// Waits for its end, and gives its exit code, or 128 and the signal that ended it.
   int Wait();
+  bool HasEnded();
 
  private:
-  bool HasEnded(int wait_options);
+  bool Reap(int wait_options);
 
   std::filesystem::path folder_;
   pid_t id_ = 0;
