@@ -54,7 +54,7 @@ TEST_P(FullDisk, IsAnErrorOrARetryAndTheNextStartIsSound) {
               faults.size(), newest.load(), older.load(), not_entered.load(), missed.load());
 }
 
-INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::ValuesIn(Journeys()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::ValuesIn(Journeys()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Testing

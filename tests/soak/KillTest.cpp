@@ -80,7 +80,7 @@ TEST_P(Kill, TheNextStartRunsOnOneWholeVersion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Kill, testing::ValuesIn(Journeys()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, Kill, testing::ValuesIn(Journeys()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Testing

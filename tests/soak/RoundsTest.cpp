@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "foundation/log/Diagnostic.h"
 #include "soak/Soak.h"
 #include "stage/runner/Transition.h"
 #include "support/Frames.h"
@@ -25,6 +26,7 @@ constexpr char kPanel[] = R"({"anchor": "fill", "children": {
   "Busy": {"use": "@ui/common.quab/Spinner"}}})";
 
 int64_t HeapBytes() {
+  Diagnostic::Flush();
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
   return __sanitizer_get_current_allocated_bytes();
 #else
@@ -70,10 +72,9 @@ class Rounds : public testing::Test {
   }
 
   void Pass(double seconds) {
-    for (int step = 0; step < 4; ++step) {
-      ui_.Settle();
-      RunFrames(1, seconds / 4);
-    }
+    constexpr int kFrames = 8;
+    ui_.Settle();
+    RunFrames(kFrames, seconds / kFrames);
   }
 
   TestUI ui_{{{"bundles/screen.quab/Screen.template.json", kScreen},

@@ -31,8 +31,11 @@ constexpr char kConfiguration[] = R"(
 /// The sample, with its resources on nginx and only the gateway's two answers on `rqtool serve`.
 class WebServer : public testing::Test {
  protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     if (!IsLongSoak()) GTEST_SKIP() << "nginx is installed only by ./check --soak";
+  }
+
+  void SetUp() override {
     WriteFiles(folder_, {{"nginx.conf", Format(kConfiguration, port_, folder_.string())}});
     nginx_.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", folder_, "-c", "nginx.conf", "-e", "stderr"});
     ASSERT_TRUE(Eventually([&] { return FileExists(folder_ / "nginx.pid"); })) << nginx_->ErrorOutput();

@@ -157,6 +157,7 @@ WitnessRun WitnessGame::Run(const Path& package, const Path& storage, const Faul
                                    "--storage=" + storage.string(),
                                    "--input=" + (folder_ / "script.input").string(),
                                    "--headless",
+"--screen=334x188",
                                    "--timeout=50"};
   if (journey_.Means != Journey::By::Bundles) command.push_back("--full-update");
   Process client(command, {{"LD_PRELOAD", BuildFolder() / "lib" / "libdisk_faults.so"},

@@ -18,11 +18,12 @@ struct Journey {
   By Means = By::Bundles;
   /// The version that the client has been playing: 0 for a package that was never started.
   int From = 0;
+
+  friend void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.Name; }
 };
 
 /// All of them, or for a short run one on each road.
 std::vector<Journey> Journeys();
-inline std::string NameOf(const testing::TestParamInfo<Journey>& journey) { return journey.param.Name; }
 
 /// What befalls a client, and at which line of its journal; see preload/DiskFaults.cpp.
 struct Fault {

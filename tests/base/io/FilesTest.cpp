@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "base/Errors.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
@@ -52,6 +54,25 @@ TEST(ReplacingFile, ChangesNothingUntilItIsCommittedAndLeavesNothingBehind) {
   EXPECT_THROW(ReplaceFile(folder / "folder", "refused"), IOError);
   EXPECT_EQ(ReadFileText(folder / "file"), "new");
   EXPECT_THAT(ListFiles(folder, Depth::AllLevels), ElementsAre(folder / "file"));
+}
+
+TEST(ReplacingFile, ClearsAwayWhatAKilledWriterLeftButNotWhatALiveOneIsWriting) {
+  const auto folder = ScratchFolder() / "swept";
+  const auto of_a_live_process = folder / ".1-1.partial";
+  CreateFolder(folder);
+  EXPECT_DEATH(
+      {
+        const ReplacingFile file(folder / "file");
+        raise(SIGKILL);
+      },
+      "");
+  ASSERT_EQ(ListFiles(folder).size(), 1);
+  FileStream(of_a_live_process, FileMode::Create).Close();
+
+  ReplacingFile slow(folder / "slow");
+  ReplaceFile(folder / "." / "file", "new");
+  slow.Commit();
+  EXPECT_THAT(ListFiles(folder), ElementsAre(of_a_live_process, folder / "file", folder / "slow"));
 }
 
 TEST(Paths, OutsideNamesStayUnderTheirFolder) {
