@@ -45,12 +45,12 @@ TEST_P(FullDisk, IsAnErrorOrARetryAndTheNextStartIsSound) {
     // Only a client that cannot make its storage folder gives up.
     EXPECT_TRUE(run.ExitCode == 0 || run.Output.starts_with("rqclient: Could not create")) << run.ExitCode;
     EXPECT_EQ(run.WasEntered, run.Version >= 0) << "the game runs on a mixture";
-    const bool has_complained = run.ReportedAnError || run.Output.find("Pop-up dialog_confirm") != std::string::npos;
+    const bool has_complained = run.ErrorLines > 0 || run.Output.find("Pop-up dialog_confirm") != std::string::npos;
     EXPECT_TRUE(run.Version == WitnessGame::kNewest || has_complained || faults[index].Effect == "fill");
     EXPECT_TRUE(game.Recovers(storage));
   });
   EXPECT_LT(missed * 10, std::ssize(faults));
-  std::printf("%zu faults: %d went on to the newest version, %d to an older one, %d stopped short, %d did not come\n",
+  std::printf("Figures: %zu faults: %d went on to the newest version, %d to an older one, %d stopped short, %d did not come\n",
               faults.size(), newest.load(), older.load(), not_entered.load(), missed.load());
 }
 

@@ -99,7 +99,7 @@ TEST_F(Rounds, OfStagePanelAndPopUpLeaveObjectsAndMemoryFlat) {
   }
   const int64_t growth = HeapBytes() - bytes;
   EXPECT_LE(growth, kSlackBytes);
-  std::printf("%d rounds: %zu components throughout; the heap of %ld bytes grew by %ld\n", rounds, components, bytes,
+  std::printf("Figures: %d rounds: %zu components throughout; the heap of %ld bytes grew by %ld\n", rounds, components, bytes,
               growth);
 }
 

@@ -22,7 +22,7 @@ constexpr char kConfiguration[] = R"(
   daemon off; master_process off; pid nginx.pid; error_log stderr notice;
   events {{}}
   http {{
-    include /etc/nginx/mime.types; default_type application/octet-stream; sendfile on; gzip on;
+    include "{2}/etc/nginx/mime.types"; default_type application/octet-stream; sendfile on; gzip on;
     log_format short '$status $request_method $uri'; access_log access.log short;
     client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
     server {{ listen 127.0.0.1:{0}; root "{1}"; }}
@@ -32,12 +32,13 @@ constexpr char kConfiguration[] = R"(
 class WebServer : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!IsLongSoak()) GTEST_SKIP() << "nginx is installed only by ./check --soak";
+    if (!IsLongSoak()) GTEST_SKIP() << "nginx is fetched only by ./check --soak";
   }
 
   void SetUp() override {
-    WriteFiles(folder_, {{"nginx.conf", Format(kConfiguration, port_, folder_.string())}});
-    nginx_.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", folder_, "-c", "nginx.conf", "-e", "stderr"});
+    const std::string unpacked = SourceFolder() / "build" / "unpacked";
+    WriteFiles(folder_, {{"nginx.conf", Format(kConfiguration, port_, folder_.string(), unpacked)}});
+    nginx_.emplace(std::vector<std::string>{unpacked + "/usr/sbin/nginx", "-p", folder_, "-c", "nginx.conf", "-e", "stderr"});
     ASSERT_TRUE(Eventually([&] { return FileExists(folder_ / "nginx.pid"); })) << nginx_->ErrorOutput();
   }
 
@@ -50,13 +51,13 @@ class WebServer : public testing::Test {
   }
 
   void ExpectAStart(const SampleGame::Options& options, const std::string& log_line, const std::string& request) {
-    const ClientRun run = game_.Play(game_.BootScript(), options);
+    const ClientRun run = game_.Play("accept updateBtn\n" + game_.BootScript(), options);
     EXPECT_TRUE(run.IsClean());
     EXPECT_TRUE(HasInOrder(run.Log, {log_line, "[HotfixMain] Startup"}));
     const std::string requests = ReadFileText(folder_ / "access.log");
     EXPECT_THAT(requests, ContainsRegex(request));
     EXPECT_THAT(requests, Not(ContainsRegex("(^|\n)[345]")));
-    std::printf("nginx answered %d requests\n", CountOf(requests, "\n"));
+    std::printf("Figures: nginx answered %d requests\n", CountOf(requests, "\n"));
   }
 
   SampleGame game_;

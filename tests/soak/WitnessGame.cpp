@@ -7,6 +7,7 @@
 #include "base/io/Paths.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/Format.h"
+#include "base/text/NumberText.h"
 #include "base/text/Text.h"
 #include "platform/modules/SignedImage.h"
 #include "soak/Soak.h"
@@ -56,6 +57,11 @@ int VersionTestified(const std::string& output) {
   static const std::vector<std::string> testimonies{TestimonyOf(0), TestimonyOf(1), TestimonyOf(2)};
   const auto found = std::ranges::find_if(testimonies, [&](const auto& line) { return Contains(output, line); });
   return found == testimonies.end() ? -1 : static_cast<int>(found - testimonies.begin());
+}
+
+int ErrorLinesOf(const std::string& output) {
+  const std::string rest = Split(output, "error lines: ").back();
+  return TryParse<int>(rest.substr(0, rest.find('\n'))).value_or(0);
 }
 
 /// As it will be an hour later, when the gateway's cached answer has expired.
@@ -173,7 +179,7 @@ WitnessRun WitnessGame::Run(const Path& package, const Path& storage, const Faul
   run.Output = client.Output() + client.ErrorOutput();
   run.Version = VersionTestified(run.Output);
   run.WasEntered = Contains(run.Output, "Witness: ");
-  run.ReportedAnError = !Contains(run.Output, "error lines: 0\n");
+  run.ErrorLines = ErrorLinesOf(run.Output);
   const auto hit = std::ranges::find(run.Journal, "HIT");
   run.WasHit = hit != run.Journal.end();
   run.Journal.erase(hit, run.Journal.end());
@@ -190,7 +196,8 @@ testing::AssertionResult WitnessGame::Recovers(const Path& storage) const {
   }
 
   const WitnessRun run = Play(storage);
-  if (run.ExitCode != 0 || run.Version != kNewest || run.ReportedAnError) {
+  const int due_errors = Contains(run.Output, ".ccfg\n");  // a torn resume record is named as it is dropped
+  if (run.ExitCode != 0 || run.Version != kNewest || run.ErrorLines != due_errors) {
     return testing::AssertionFailure() << "Online:\n" << run.Output;
   }
   for (const std::string& file : ListFiles(storage, Depth::AllLevels)) {

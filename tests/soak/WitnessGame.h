@@ -42,7 +42,7 @@ struct WitnessRun {
   /// The version whose code, number and cargo the game found; -1 when it was not entered, or found anything else.
   int Version = -1;
   bool WasEntered = false;
-  bool ReportedAnError = false;
+  int ErrorLines = 0;
   /// What it did to its storage, up to the line that was hit.
   std::vector<std::string> Journal;
   bool WasHit = false;
