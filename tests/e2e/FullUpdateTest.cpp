@@ -254,7 +254,8 @@ class InterruptedUpdate : public FullUpdate, public testing::WithParamInterface<
     EXPECT_TRUE(RanOn(Play(), 1));
     Publish(2);
     game.Variables = {{"LD_PRELOAD", BuildFolder() / "lib" / "failing_disk.so"},
-                      {"DISK_CUE", GetParam().Cue},
+                      {"DISK_WATCHED", "*/@(Assets|ResUpdateCache)/*"},
+{"DISK_CUE", GetParam().Cue},
                       {"DISK_SKIPS", Concat(GetParam().Skips)},
                       {"DISK_FAULT", fault}};
     Process& client = game.Start(kAgreeToAll, kSmallAndFull);
@@ -289,7 +290,7 @@ TEST_P(InterruptedUpdate, ByAFullDisk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedUpdate,
-                         testing::Values(Stage{"Download", "write *.ctmp", 1, 1}, Stage{"Unpack", "rename *_b", 1, 0},
+                         testing::Values(Stage{"Download", "more *.ctmp", 0, 1}, Stage{"Unpack", "rename *_b", 1, 0},
                                          Stage{"Patch", "write *_n", 1, 0}, Stage{"Move", "rename *_n *", 2, 0},
                                          Stage{"Stamp", "rename *resource.cfg_", 0, 0}),
                          testing::PrintToStringParamName());

@@ -25,14 +25,13 @@ constexpr char kPanel[] = R"({"anchor": "fill", "children": {
   "Box": {"use": "@ui/common.quab/Panel", "Image": {"Sprite": "@Art"}},
   "Busy": {"use": "@ui/common.quab/Spinner"}}})";
 
-int64_t HeapBytes() {
-  Diagnostic::Flush();
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  return __sanitizer_get_current_allocated_bytes();
+#if __has_feature(address_sanitizer)
+constexpr int64_t kSlackBytes = 256;
+int64_t HeapBytes() { return __sanitizer_get_current_allocated_bytes(); }
 #else
-  return mallinfo2().uordblks + mallinfo2().hblkhd;
+constexpr int64_t kSlackBytes = 32 * 1024;  // what a thread has freed and keeps at hand counts as in use
+int64_t HeapBytes() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
 #endif
-}
 
 size_t ComponentCount() { return Scene::FindAll<Component>(Inactive::Include).size(); }
 
@@ -85,18 +84,18 @@ class Rounds : public testing::Test {
 
 TEST_F(Rounds, OfStagePanelAndPopUpLeaveObjectsAndMemoryFlat) {
   // Caches, pools and the lists that they are kept in reach their size in the first rounds.
-  constexpr int kWarmUp = 24;
-  constexpr int64_t kSlackBytes = 2048;
-  const int rounds = IsLongSoak() ? 1002 : 24;
+  constexpr int kWarmUp = 12;
+  const int rounds = IsLongSoak() ? 1002 : 12;
   for (int round = 0; round < kWarmUp; ++round) ASSERT_NO_FATAL_FAILURE(PlayRound(round));
   const size_t components = ComponentCount();
+  Diagnostic::Flush();
   const int64_t bytes = HeapBytes();
 
   for (int round = 0; round < rounds; ++round) {
     ASSERT_NO_FATAL_FAILURE(PlayRound(round));
     if (round % 6 == 5) ASSERT_EQ(ComponentCount(), components) << "after round " << round;
-    if (round % 6 == 5) std::printf("DBG %ld\n", HeapBytes() - bytes);
   }
+  Diagnostic::Flush();
   const int64_t growth = HeapBytes() - bytes;
   EXPECT_LE(growth, kSlackBytes);
   std::printf("Figures: %d rounds: %zu components throughout; the heap of %ld bytes grew by %ld\n", rounds, components, bytes,

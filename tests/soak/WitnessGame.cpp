@@ -101,7 +101,7 @@ std::vector<Journey> Journeys() {
 }
 
 std::string Fault::ToString() const {
-  return Concat(Effect, " at \"", Match, "\" number ", Skip + 1, " from \"", From, "\"");
+  return Concat(Effect, " at \"", Cue, "\" number ", Skips + 1, " from \"", From, "\"");
 }
 
 WitnessGame::WitnessGame(Journey journey)
@@ -166,13 +166,13 @@ WitnessRun WitnessGame::Run(const Path& package, const Path& storage, const Faul
 "--screen=334x188",
                                    "--timeout=50"};
   if (journey_.Means != Journey::By::Bundles) command.push_back("--full-update");
-  Process client(command, {{"LD_PRELOAD", BuildFolder() / "lib" / "libdisk_faults.so"},
-                           {"RQ_FAULT_FOLDER", storage.string() + "/"},
-                           {"RQ_FAULT_JOURNAL", journal},
-                           {"RQ_FAULT_EFFECT", fault.Effect},
-                           {"RQ_FAULT_FROM", fault.From},
-                           {"RQ_FAULT_MATCH", fault.Match},
-                           {"RQ_FAULT_SKIP", Concat(fault.Skip)}});
+  Process client(command, {{"LD_PRELOAD", BuildFolder() / "lib" / "failing_disk.so"},
+                           {"DISK_WATCHED", storage.string() + "/*"},
+                           {"DISK_JOURNAL", journal},
+                           {"DISK_FAULT", fault.Effect},
+                           {"DISK_FROM", fault.From},
+                           {"DISK_CUE", fault.Cue},
+                           {"DISK_SKIPS", Concat(fault.Skips)}});
   if (fault.Effect == "fill") StopOnceStuck(client, journal);
 
   WitnessRun run{.ExitCode = client.Wait(), .Journal = SplitLines(ReadFileText(journal))};

@@ -25,13 +25,13 @@ struct Journey {
 /// All of them, or for a short run one on each road.
 std::vector<Journey> Journeys();
 
-/// What befalls a client, and at which line of its journal; see preload/DiskFaults.cpp.
+/// What befalls a client, and at which line of its journal; see e2e/stand_ins/FailingDisk.cpp.
 struct Fault {
   /// "kill", "fail" or "fill".
   std::string Effect;
   std::string From = "*";
-  std::string Match;
-  int Skip = 0;
+  std::string Cue;
+  int Skips = 0;
 
   std::string ToString() const;
 };
