@@ -14,12 +14,6 @@ constexpr float kDuration = 1e5f;  // longer than any run, and still short enoug
 constexpr float kMidway = 3e4f;
 constexpr CCPoint kDelta(1e6f, 5e5f);
 
-void CountAllocations(benchmark::State& state, auto frame) {
-  const uint64_t before = Bench::Allocations();
-  for (auto _ : state) frame();
-  state.counters["allocations"] = {double(Bench::Allocations() - before), benchmark::Counter::kAvgIterations};
-}
-
 /// `Passes` passes over `Count` nodes, each with a sine-eased move that is written through to its transform.
 template <int Count, int Passes>
 void EasedMoves(benchmark::State& state) {
@@ -32,7 +26,7 @@ void EasedMoves(benchmark::State& state) {
   CCActionManager& manager = *RQActionBehaviour::GetActionManagerInstance();
   for (const float dt : {0.0f, kMidway}) manager.Update(dt);
 
-  CountAllocations(state, [&] {
+  Bench::CountAllocations(state, [&] {
     for (int pass = 0; pass < Passes; ++pass) manager.Update(kFrame);
   });
 
@@ -72,7 +66,7 @@ void Timers(benchmark::State& state) {
     node->Schedule([&calls](float) { ++calls; }, 10 * kFrame);
   }
   CCScheduler& scheduler = *RQActionBehaviour::GetSchedulerInstance();
-  CountAllocations(state, [&] {
+  Bench::CountAllocations(state, [&] {
     for (int pass = 0; pass < Passes; ++pass) scheduler.update(kFrame);
   });
   RQActionBehaviour::Clear();

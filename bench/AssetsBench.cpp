@@ -80,9 +80,7 @@ void Hit(benchmark::State& state) {
 
 void IdleFrame(benchmark::State& state) {
   FreshSystem();
-  const uint64_t before = Bench::Allocations();
-  for (auto _ : state) FrameLoop::Step(Testing::kFrameSeconds);
-  state.counters["allocations"] = {double(Bench::Allocations() - before), benchmark::Counter::kAvgIterations};
+  Bench::CountAllocations(state, [] { FrameLoop::Step(Testing::kFrameSeconds); });
 }
 
 /// 10,000 entries in all, in databases of `Bundles`.

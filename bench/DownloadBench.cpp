@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include "base/crypto/Crc32.h"
 #include "base/io/Files.h"
+#include "bench/MemoryGrowth.h"
 #include "download/HttpDownloadService.h"
 #include "net/http/HttpRequestService.h"
 #include "support/Folders.h"
@@ -34,18 +33,15 @@ struct Package {
   const std::string Destination = ScratchFolder() / "package.zip";
 };
 
-double ResidentMebibytes() {
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(getpagesize()) / (1 << 20);
-}
-
 void EnsureSystem() {
   if (!SystemManager::Instance()) TestSystem();
 }
 
-void OverPackage(benchmark::State& state, auto fetch) {
-  const Package package;
+void OverPackage(benchmark::State& state, const std::function<bool(const Package&)>& fetch) {
+  static const Package package;
+  const Bench::MemoryGrowth growth(state);
+  fetch(package);  // the first touch of memory and sockets is not timed
+  DeleteFile(package.Destination);
   for (auto _ : state) {
     if (!fetch(package)) return state.SkipWithError("the download failed");
     state.PauseTiming();
@@ -55,29 +51,29 @@ void OverPackage(benchmark::State& state, auto fetch) {
   state.SetBytesProcessed(state.iterations() * kSize);
 }
 
-/// "GrowthMiB" is the most that resident memory grew during a download.
 void Download(benchmark::State& state, int32_t threads) {
+  constexpr double kPauseBetweenFrames = 0.001;  // so that the progress timer ticks as often as it does in a game
   EnsureSystem();
-  double growth = 0;
   OverPackage(state, [&](const Package& package) {
-    const double before = ResidentMebibytes();
     bool has_ended = false;
-    const auto on_progress = [&](auto...) { growth = std::max(growth, ResidentMebibytes() - before); };
     New<HttpDownloadService>()->startDownloadService(
-        package.Url, package.Destination, kSize, threads, {}, on_progress, [&](auto...) { has_ended = true; }, {}, 0.1f,
+        package.Url, package.Destination, kSize, threads, {}, [](auto...) {}, [&](auto...) { has_ended = true; }, {}, 0.1f,
         package.Crc);
-    return RunUntil([&] { return has_ended; });
+    return RunUntil([&] { return has_ended; }, kPauseBetweenFrames);
   });
-  state.counters["GrowthMiB"] = growth;
 }
 
+/// One connection, no CRC, and reads and writes as large as the service's.
 void PlainTransfer(benchmark::State& state) {
-  OverPackage(state, [](const Package& package) {
+  constexpr long kBlockSize = 128 << 10;
+  std::vector<char> block(kBlockSize);
+  OverPackage(state, [&](const Package& package) {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(package.Destination.c_str(), "wb"), std::fclose);
+    std::setvbuf(file.get(), block.data(), _IOFBF, block.size());
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     curl_easy_setopt(curl.get(), CURLOPT_URL, package.Url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, 128L << 10);
+    curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, kBlockSize);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
     return curl_easy_perform(curl.get()) == CURLE_OK;
   });

@@ -49,9 +49,7 @@ void HandOver(benchmark::State& state) {
 void IdlePump(benchmark::State& state) {
   System();
   Testing::RunFrames(2);
-  const uint64_t before = Bench::Allocations();
-  for (auto _ : state) Testing::RunFrames();
-  state.counters["allocations"] = {double(Bench::Allocations() - before), benchmark::Counter::kAvgIterations};
+  Bench::CountAllocations(state, [] { Testing::RunFrames(); });
 }
 
 /// One trigger over 1000 targets, of which every tenth listens to the name.

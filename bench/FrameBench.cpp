@@ -28,9 +28,7 @@ void FrameOf(benchmark::State& state) {
   for (int index = 0; index < Count; ++index) Testing::Spawn<T>("object", root->GetTransform());
   Testing::RunFrames();
 
-  const uint64_t before = Bench::Allocations();
-  for (auto _ : state) FrameLoop::Step(Testing::kFrameSeconds);
-  state.counters["allocations"] = {double(Bench::Allocations() - before), benchmark::Counter::kAvgIterations};
+  Bench::CountAllocations(state, [] { FrameLoop::Step(Testing::kFrameSeconds); });
 
   DestroyNow(root);
   Testing::RunFrames();

@@ -2,7 +2,9 @@
 
 #include "base/crypto/Crc32.h"
 #include "base/io/FileStream.h"
+#include "base/io/Files.h"
 #include "base/text/NumberText.h"
+#include "bench/MemoryGrowth.h"
 #include "foundation/files/FileUtils.h"
 #include "support/Folders.h"
 #include "support/PatchSamples.h"
@@ -62,9 +64,18 @@ const LargeSample& Large() {
   return sample;
 }
 
+/// Not timed. A file that is written over is sent to the disk at once, and the disk is not what is measured.
+void Discard(benchmark::State& state, const PatchDelegate::Texts& outputs) {
+  state.PauseTiming();
+  for (const std::string& path : outputs) DeleteFile(path);
+  state.ResumeTiming();
+}
+
 void PatchApply(benchmark::State& state) {
   const LargeSample& sample = Large();
+  const Bench::MemoryGrowth growth(state);
   for (auto _ : state) {
+    Discard(state, {ScratchFolder() / "large_n"});
     FileStream input(sample.Old);
     FileStream output(ScratchFolder() / "large_n", FileMode::Create);
     BinaryPatchUtility::Apply(input, [&] { return std::make_shared<FileStream>(sample.Patch); }, output, false);
@@ -77,6 +88,7 @@ void PatchApplyYardstick(benchmark::State& state) {
   const LargeSample& sample = Large();
   Bytes buffer(kMebibyte);
   for (auto _ : state) {
+    Discard(state, {ScratchFolder() / "large_n"});
     FileStream output(ScratchFolder() / "large_n", FileMode::Create);
     for (int index = 0; index < 3; ++index) {
       Bzip2Reader block = sample.Block(index);
@@ -107,6 +119,7 @@ void PatchPool(benchmark::State& state) {
   if (!SystemManager::Instance()) TestSystem();
   const auto for_each_file = [](const std::string& text) { return PatchDelegate::Texts(kPoolFiles, text); };
   for (auto _ : state) {
+    Discard(state, PoolOutputs());
     const auto code = std::make_shared<std::optional<int32_t>>();
     PatchDelegate::delegate_PatchFiles(
         for_each_file(sample.Old), PoolOutputs(), for_each_file(sample.Patch), for_each_file(sample.OldCrc),
@@ -121,6 +134,7 @@ void PatchPool(benchmark::State& state) {
 void PatchPoolYardstick(benchmark::State& state) {
   const LargeSample& sample = Large();
   for (auto _ : state) {
+    Discard(state, PoolOutputs());
     for (const std::string& output : PoolOutputs()) {
       PatchDelegate::PatchAction(sample.Old, sample.Patch, output, sample.OldCrc, sample.NewCrc, nullptr, false);
     }

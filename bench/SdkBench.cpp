@@ -27,9 +27,7 @@ void DispatchAndDrain(benchmark::State& state) {
 
 void IdleSdkUpdate(benchmark::State& state) {
   ProxySDK proxy;
-  const uint64_t before = Bench::Allocations();
-  for (auto _ : state) proxy.Update();
-  state.counters["allocations"] = {double(Bench::Allocations() - before), benchmark::Counter::kAvgIterations};
+  Bench::CountAllocations(state, [&] { proxy.Update(); });
 }
 
 /// One call by name, with two texts and a result, on an object that has been fetched before.

@@ -3,6 +3,7 @@
 #include "base/reflection/Module.h"
 #include "base/text/Format.h"
 #include "client/hotfix/HotfixSystem.h"
+#include "engine/loop/Time.h"
 #include "environment/EvnServer.h"
 #include "foundation/config/Build.h"
 #include "stage/BaseStage.h"
@@ -26,7 +27,7 @@ Milestones::Milestones(const Console& console) : console_(console) {
       {[] { return Module::All().back()->Name() == HotfixSystem::kModuleName; },
        [] {
          return Concat("Loaded ", HotfixSystem::kModuleName, " from its bundle, to enter at ",
-                       HotfixSystem::kEntryClass, ".", HotfixSystem::kEntryMethod);
+                       HotfixSystem::kEntryClass, ".", HotfixSystem::kEntryMethod, ", in frame ", Time::FrameCount());
        }},
   };
 }

@@ -4,10 +4,13 @@
 
 #include "base/reflection/Register.h"
 #include "engine/EngineLog.h"
+#include "engine/scene/MoveCount.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
+
+uint64_t move_count = 0;
 
 /// The scale that is left of a matrix once its rotation is taken out.
 Vector3 ScaleOf(const Matrix4x4& matrix, Quaternion rotation) {
@@ -200,7 +203,10 @@ uint32_t Transform::PlacementVersion() const {
 
 void Transform::MarkMoved() {
   if (std::exchange(has_moved_, true)) return;
+  ++move_count;
   for (const auto& child : children_) child->GetTransform()->MarkMoved();
 }
+
+uint64_t MoveCount() { return move_count; }
 
 }  // namespace Engine

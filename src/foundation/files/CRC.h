@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "base/Bytes.h"
 #include "foundation/Vocabulary.h"
@@ -15,6 +16,8 @@ class CRC {
 
   static uint32_t CalculateDigest(ByteView data, uint32_t offset, uint32_t size);
   static bool VerifyDigest(uint32_t digest, ByteView data, uint32_t offset, uint32_t size);
+  /// Of a whole file. One of many megabytes is read in slices side by side, on threads that end before this returns.
+  static uint32_t DigestOfFile(const std::filesystem::path& path);
 
   /// Starts over.
   void Init() { *this = {}; }

@@ -164,11 +164,7 @@ Json FileUtils::GetJsonFromFile(const std::string& filePath) {
   return text.empty() ? Json() : ParseJson(text);
 }
 
-uint32_t FileUtils::getCRC(const std::string& path) {
-  CRC crc;
-  if (Exists(path)) FileStream(path).ReadBlocks([&crc](ByteView block) { crc.Update(block); });
-  return crc.GetDigest();
-}
+uint32_t FileUtils::getCRC(const std::string& path) { return Exists(path) ? CRC::DigestOfFile(path) : 0; }
 
 uint32_t FileUtils::getCRC(ByteView data, int offset, int count) {
   return data.data() ? Crc32(Slice(data, offset, count)) : 0;

@@ -13,6 +13,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kCancelCheckInterval{25};
+constexpr size_t kReadAhead = 32 * 1024;
 
 /// Borrows the thread's driver, and with it the connections that earlier answers left open. A second answer that is
 /// open at the same time gets a driver of its own, so that reading one never piles up the body of the other.
@@ -46,6 +47,11 @@ class StreamedResponse final : public HttpResponse, private DriverLoan, private 
     room_ = buffer;
     surplus_.erase(surplus_.begin(), surplus_.begin() + Fill(surplus_));
     try {
+      // Even when the buffer is full: only a transfer that has seen its end leaves its connection open.
+      if (surplus_.empty() && !IsFinished()) {
+        SetPaused(false);
+        RunUntil([] { return true; }, request_.ReadTimeout);
+      }
       while (!room_.empty() && !IsFinished()) {
         RunUntil([this, before = room_.size()] { return room_.size() < before; }, request_.ReadTimeout);
       }
@@ -70,6 +76,8 @@ class StreamedResponse final : public HttpResponse, private DriverLoan, private 
  private:
   bool OnBody(ByteView chunk) override {
     surplus_.insert(surplus_.end(), chunk.begin() + Fill(chunk), chunk.end());
+    // Or libcurl would go on reading for as long as the socket has bytes, megabytes ahead of the reader.
+    if (surplus_.size() > kReadAhead) SetPaused(true);
     return true;
   }
 

@@ -108,6 +108,12 @@ void CurlTransfer::Start(CurlDriver& driver) {
   if (curl_multi_add_handle(driver.multi_.get(), Easy()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
 }
 
+void CurlTransfer::SetPaused(bool is_paused) {
+  if (finished_ || std::exchange(is_paused_, is_paused) == is_paused) return;
+  const CURLcode code = curl_easy_pause(Easy(), is_paused ? CURLPAUSE_RECV : CURLPAUSE_CONT);
+  if (code != CURLE_OK) Finish(code);
+}
+
 template <CurlTransfer::Receiver receiver>
 size_t CurlTransfer::Receive(char* data, size_t size, size_t count, void* transfer) noexcept {
   auto& self = *static_cast<CurlTransfer*>(transfer);

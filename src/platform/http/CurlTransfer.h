@@ -41,6 +41,9 @@ class CurlTransfer {
   /// The CURL handle, for further options.
   void* Easy() const { return easy_.get(); }
 
+  /// While paused, nothing more is read from the socket. Resuming may call `OnBody` at once.
+  void SetPaused(bool is_paused);
+
   /// These run inside libcurl. Returning false, or throwing, breaks the exchange off.
   virtual bool OnHead() { return true; }
   virtual bool OnBody(ByteView chunk) = 0;
@@ -64,6 +67,7 @@ class CurlTransfer {
   int status_ = 0;
   HttpHeaders headers_;
   bool has_head_ = false;
+  bool is_paused_ = false;
   bool finished_ = false;
   std::optional<std::string> failure_;
 };

@@ -132,6 +132,14 @@ TEST_F(FileUtilsTest, ReadsJsonByKind) {
   EXPECT_THROW(FileUtils::GetJsonFromFile(At("missing.json")), FileNotFoundError);
 }
 
+TEST_F(FileUtilsTest, DigestsAFileThatIsLargeEnoughToBeReadInSlices) {
+  Bytes data((96 << 20) + 2);
+  for (size_t i = 0; i < data.size(); i += 4099) data[i] = i % 251;
+  data.back() = 1;
+  FileStream(At("large"), FileMode::Create).Write(data);
+  EXPECT_EQ(FileUtils::getCRC(At("large")), Crc32(data));
+}
+
 TEST_F(FileUtilsTest, DigestsFilesAndRangesOfThem) {
   Bytes data(70'000);
   for (size_t i = 0; i < data.size(); ++i) data[i] = i % 251;

@@ -35,6 +35,18 @@ TEST(BlockingHttpClient, GivesWhatArrivedBeforeACutOrAStallAndThenThrows) {
   }
 }
 
+TEST(BlockingHttpClient, ServesTheNextRequestAfterAnAnswerWasDroppedHalfRead) {
+  const std::string content = Noise(1'000'000);
+  LoopbackServer server;
+  server.Serve("/", {.Body = content});
+  for (const size_t size : {size_t{10}, content.size(), content.size()}) {
+    Bytes buffer(size);
+    BlockingHttpClient::Get({.Url = server.Url("/")})->ReadExactly(buffer);
+    EXPECT_TRUE(content.starts_with(AsText(buffer)));
+  }
+  EXPECT_EQ(server.Connections(), 2) << "an answer that was read to its last byte leaves its connection open";
+}
+
 TEST(BlockingHttpClient, GivesUpOnSilenceRefusalAndCancellation) {
   LoopbackServer server;
   server.Serve("/", {.Held = true});

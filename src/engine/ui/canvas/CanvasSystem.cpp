@@ -5,6 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/graphics/drawing/Drawing.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/scene/MoveCount.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasBatcher.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -43,6 +44,7 @@ void CanvasSystem::QueueRebuild(Graphic& graphic) {
 
 void CanvasSystem::WatchPlacement(CanvasRenderer& renderer) {
   if (!std::exchange(renderer.is_watched_, true)) renderers_.emplace_back(&renderer);
+  recorded_moves_.reset();
 }
 
 void CanvasSystem::RunFrame() {
@@ -89,6 +91,7 @@ void CanvasSystem::RebuildGraphics() {
 }
 
 void CanvasSystem::RecordPlacements() {
+  if (std::exchange(recorded_moves_, MoveCount()) == MoveCount()) return;
   std::erase_if(renderers_, [](const Handle<CanvasRenderer>& renderer) {
     if (!renderer) return true;
     renderer->drawn_placement_ = renderer->GetTransform()->PlacementVersion();

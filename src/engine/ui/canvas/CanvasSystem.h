@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -50,6 +51,7 @@ class CanvasSystem final : public IDrawSource {
 
   std::vector<Handle<Canvas>> canvases_;  // the running ones, in the order in which their objects were made
   std::vector<Handle<CanvasRenderer>> renderers_;
+  std::optional<uint64_t> recorded_moves_;  // `MoveCount` when all their placements were last recorded
   std::vector<Handle<Graphic>> dirty_graphics_;
   std::vector<Handle<Graphic>> rebuilding_;
   bool is_updating_ = false;
