@@ -4,7 +4,7 @@
 #include "assets/pools/SceneObjectPoolManager.h"
 #include "bench/Allocations.h"
 #include "engine/content/TextData.h"
-#include "support/AssetSystem.h"
+#include "support/systems/AssetSystem.h"
 
 namespace RQFrame {
 namespace {

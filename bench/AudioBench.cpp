@@ -4,7 +4,7 @@
 #include "audio/channels/AudioManager.h"
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Sounds.h"
+#include "support/media/Sounds.h"
 
 namespace RQFrame {
 namespace {

@@ -4,8 +4,8 @@
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
 #include "bench/Allocations.h"
-#include "support/InstalledClient.h"
-#include "support/SampleGame.h"
+#include "support/game/InstalledClient.h"
+#include "support/game/SampleGame.h"
 
 namespace RQFrame {
 namespace {

@@ -3,8 +3,8 @@
 #include "devtools/inspector/ZSceneTreeNode.h"
 #include "devtools/tree/ProfilerTreeItem.h"
 #include "devtools/tree/ProfilerTreeNode.h"
-#include "support/DevTools.h"
 #include "support/Frames.h"
+#include "support/systems/DevTools.h"
 
 namespace RQFrame {
 namespace {

@@ -9,8 +9,8 @@
 #include "download/HttpDownloadService.h"
 #include "net/http/HttpRequestService.h"
 #include "support/Folders.h"
-#include "support/LoopbackServer.h"
-#include "support/TestSystem.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {
@@ -57,8 +57,8 @@ void Download(benchmark::State& state, int32_t threads) {
   OverPackage(state, [&](const Package& package) {
     bool has_ended = false;
     New<HttpDownloadService>()->startDownloadService(
-        package.Url, package.Destination, kSize, threads, {}, [](auto...) {}, [&](auto...) { has_ended = true; }, {}, 0.1f,
-        package.Crc);
+        package.Url, package.Destination, kSize, threads, {}, [](auto...) {}, [&](auto...) { has_ended = true; }, {},
+        0.1f, package.Crc);
     return RunUntil([&] { return has_ended; }, kPauseBetweenFrames);
   });
 }

@@ -3,7 +3,7 @@
 #include "bench/Allocations.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/routines/Routine.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

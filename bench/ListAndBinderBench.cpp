@@ -3,7 +3,7 @@
 #include "assets/pools/SceneObjectPoolManager.h"
 #include "base/reflection/Register.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "ui/binding/ObservableObject.h"
 #include "ui/binding/RQTextBinder.h"
 #include "ui/list/FlexibleList.h"

@@ -20,7 +20,7 @@ double PeakMebibytes() {
 }  // namespace
 
 MemoryGrowth::MemoryGrowth(benchmark::State& state) : state_(state) {
-  malloc_trim(0);  // or what the allocator has kept would be used again unseen
+  malloc_trim(0);                               // or what the allocator has kept would be used again unseen
   std::ofstream("/proc/self/clear_refs") << 5;  // starts the peak anew
   before_ = PeakMebibytes();
 }

@@ -9,7 +9,7 @@
 #include "foundation/zip/ZipFile.h"
 #include "foundation/zip/ZipWriter.h"
 #include "support/Folders.h"
-#include "support/PatchSamples.h"
+#include "support/game/PatchSamples.h"
 
 namespace RQFrame {
 namespace {

@@ -1,5 +1,5 @@
-// Google Benchmark, with one difference: each family (X and X/yardstick) runs in a process of its own. The framework has
-// one system manager, one asset service and one package for each process, and no benchmark may pay for another's.
+// Google Benchmark, with one difference: each family (X and X/yardstick) runs in a process of its own. The framework
+// has one system manager, one asset service and one package for each process, and no benchmark may pay for another's.
 
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
@@ -12,8 +12,8 @@
 
 #include "base/JsonAccess.h"
 #include "base/OrderedMap.h"
-#include "base/io/Files.h"
 #include "base/io/FileStream.h"
+#include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "base/text/Text.h"
 #include "engine/app/Application.h"

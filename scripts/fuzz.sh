@@ -15,7 +15,7 @@ END
 }
 
 rqfuzz=build/fuzz/bin/rqfuzz
-side_by_side=3
+side_by_side=$(nproc)
 seconds=60
 
 # fuzz TARGET: prints the target's row of the table and, after a finding, the end of its log.

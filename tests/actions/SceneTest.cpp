@@ -4,7 +4,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "foundation/scene/RQBehaviour.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 // Nodes, actions and timers on real scene objects, moved by real frames.
 

@@ -10,7 +10,7 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Sounds.h"
+#include "support/media/Sounds.h"
 
 namespace RQFrame {
 namespace {

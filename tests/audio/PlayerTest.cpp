@@ -5,10 +5,10 @@
 #include "audio/ClickAudioPlay.h"
 #include "audio/RQAudioPlayManager.h"
 #include "base/text/Format.h"
-#include "support/AssetSystem.h"
-#include "support/Gestures.h"
 #include "support/LogCapture.h"
-#include "support/Sounds.h"
+#include "support/media/Gestures.h"
+#include "support/media/Sounds.h"
+#include "support/systems/AssetSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/text/Text.h"
 #include "platform/modules/ModuleRuntime.h"
-#include "support/InstalledClient.h"
 #include "support/LogCapture.h"
+#include "support/game/InstalledClient.h"
 #include "ui/popups/PopManager.h"
 #include "ui/tips/UIOverlay.h"
 

@@ -9,11 +9,11 @@
 #include "engine/app/KeyValueStore.h"
 #include "environment/LanguageManager.h"
 #include "stage/BaseStage.h"
-#include "support/Gestures.h"
-#include "support/InstalledClient.h"
-#include "support/JavaSpy.h"
 #include "support/LogCapture.h"
-#include "support/SampleGame.h"
+#include "support/game/InstalledClient.h"
+#include "support/game/SampleGame.h"
+#include "support/media/Gestures.h"
+#include "support/systems/JavaSpy.h"
 
 namespace RQFrame {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "devtools/frames/DebugFrame.h"
 #include "devtools/frames/FrameRateView.h"
-#include "support/DevTools.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/systems/DevTools.h"
 
 namespace RQFrame {
 namespace {

@@ -7,9 +7,9 @@
 #include "devtools/inspector/ZSceneHierarchy.h"
 #include "devtools/inspector/ZSceneTreeNode.h"
 #include "support/Content.h"
-#include "support/DevTools.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/DevTools.h"
 
 namespace RQFrame {
 namespace {

@@ -7,10 +7,10 @@
 #include "devtools/overlay/NoBlockClickHandler.h"
 #include "devtools/overlay/TestShortcut.h"
 #include "support/Content.h"
-#include "support/DevTools.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/DevTools.h"
+#include "support/systems/TestSystem.h"
 #include "ui/adapters/SpecialScreenAdapter.h"
 
 namespace RQFrame {

@@ -5,9 +5,9 @@
 #include "devtools/profilers/ProfilerItemOverdrawChecker.h"
 #include "devtools/profilers/SceneProfiler.h"
 #include "support/Content.h"
-#include "support/DevTools.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/DevTools.h"
 
 namespace RQFrame {
 namespace {

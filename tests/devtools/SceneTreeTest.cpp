@@ -7,9 +7,9 @@
 #include "devtools/tree/items/TreeItemSelectors.h"
 #include "engine/bundles/UnusedAssets.h"
 #include "support/Content.h"
-#include "support/DevTools.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/DevTools.h"
 
 namespace RQFrame {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 
 namespace RQFrame {
 namespace {

@@ -5,7 +5,7 @@
 #include "download/fragments/ResumeFiles.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

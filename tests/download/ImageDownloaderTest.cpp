@@ -10,10 +10,10 @@
 #include "engine/app/KeyValueStore.h"
 #include "foundation/config/RQFrameConfig.h"
 #include "support/Folders.h"
-#include "support/Images.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
-#include "support/TestSystem.h"
+#include "support/media/Images.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

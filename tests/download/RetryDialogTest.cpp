@@ -8,9 +8,9 @@
 #include "download/fragments/DownloadErrorText.h"
 #include "foundation/threads/WorkerThreads.h"
 #include "support/Folders.h"
-#include "support/JavaSpy.h"
-#include "support/LoopbackServer.h"
-#include "support/TestUI.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/JavaSpy.h"
+#include "support/systems/TestUI.h"
 #include "ui/popups/PopManager.h"
 
 namespace RQFrame {

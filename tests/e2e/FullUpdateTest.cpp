@@ -15,9 +15,9 @@
 #include "platform/modules/SignedImage.h"
 #include "support/Content.h"
 #include "support/Folders.h"
-#include "support/LoopbackServer.h"
-#include "support/Pixels.h"
-#include "support/SampleGame.h"
+#include "support/game/SampleGame.h"
+#include "support/media/Pixels.h"
+#include "support/network/LoopbackServer.h"
 #include "tools/pack/FileTree.h"
 
 namespace RQFrame {
@@ -255,7 +255,7 @@ class InterruptedUpdate : public FullUpdate, public testing::WithParamInterface<
     Publish(2);
     game.Variables = {{"LD_PRELOAD", BuildFolder() / "lib" / "failing_disk.so"},
                       {"DISK_WATCHED", "*/@(Assets|ResUpdateCache)/*"},
-{"DISK_CUE", GetParam().Cue},
+                      {"DISK_CUE", GetParam().Cue},
                       {"DISK_SKIPS", Concat(GetParam().Skips)},
                       {"DISK_FAULT", fault}};
     Process& client = game.Start(kAgreeToAll, kSmallAndFull);

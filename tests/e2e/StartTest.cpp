@@ -8,10 +8,10 @@
 #include "platform/modules/SignedImage.h"
 #include "support/Content.h"
 #include "support/Folders.h"
-#include "support/LoopbackServer.h"
-#include "support/Pixels.h"
-#include "support/SampleGame.h"
-#include "support/VirtualDesktop.h"
+#include "support/game/SampleGame.h"
+#include "support/media/Pixels.h"
+#include "support/media/VirtualDesktop.h"
+#include "support/network/LoopbackServer.h"
 
 namespace RQFrame {
 namespace {

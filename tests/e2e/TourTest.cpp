@@ -5,8 +5,8 @@
 #include "base/text/Format.h"
 #include "base/text/Text.h"
 #include "foundation/files/RQUtil.h"
-#include "support/Pixels.h"
-#include "support/SampleGame.h"
+#include "support/game/SampleGame.h"
+#include "support/media/Pixels.h"
 
 namespace RQFrame {
 namespace {

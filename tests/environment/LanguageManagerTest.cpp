@@ -1,8 +1,8 @@
 #include "engine/app/KeyValueStore.h"
 #include "environment/LanguageManager.h"
-#include "support/AssetSystem.h"
-#include "support/JavaSpy.h"
 #include "support/LogCapture.h"
+#include "support/systems/AssetSystem.h"
+#include "support/systems/JavaSpy.h"
 
 namespace RQFrame {
 namespace {

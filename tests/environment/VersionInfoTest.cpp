@@ -6,7 +6,7 @@
 #include "support/Content.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -13,8 +13,8 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/Content.h"
 #include "support/Folders.h"
-#include "support/Images.h"
-#include "support/Sounds.h"
+#include "support/media/Images.h"
+#include "support/media/Sounds.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/app/Application.h"
 #include "sdk/ProxySDK.h"
 #include "support/Frames.h"
-#include "support/JavaSpy.h"
+#include "support/systems/JavaSpy.h"
 
 namespace gd {
 

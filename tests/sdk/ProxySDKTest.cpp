@@ -6,7 +6,7 @@
 #include "sdk/ProxySDK.h"
 #include "sdk/bridge/SDKiOSAction.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace gd {
 namespace {

@@ -7,8 +7,8 @@
 #include "sdk/panel/ProxySDKExample.h"
 #include "sdk/panel/SdkTestBehaviour.h"
 #include "support/LogCapture.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 
 namespace proxy {
 namespace {

@@ -10,10 +10,10 @@
 #include "platform/vendors/VendorSdks.h"
 #include "sdk/proxies/AdMediationSDKProxy.h"
 #include "sdk/proxies/StatsSDKProxy.h"
-#include "support/InstalledClient.h"
-#include "support/JavaSpy.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/game/InstalledClient.h"
+#include "support/systems/JavaSpy.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

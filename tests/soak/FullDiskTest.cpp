@@ -50,8 +50,9 @@ TEST_P(FullDisk, IsAnErrorOrARetryAndTheNextStartIsSound) {
     EXPECT_TRUE(game.Recovers(storage));
   });
   EXPECT_LT(missed * 10, std::ssize(faults));
-  std::printf("Figures: %zu faults: %d went on to the newest version, %d to an older one, %d stopped short, %d did not come\n",
-              faults.size(), newest.load(), older.load(), not_entered.load(), missed.load());
+  std::printf(
+      "Figures: %zu faults: %d went on to the newest version, %d to an older one, %d stopped short, %d did not come\n",
+      faults.size(), newest.load(), older.load(), not_entered.load(), missed.load());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::ValuesIn(Journeys()), testing::PrintToStringParamName());

@@ -76,7 +76,8 @@ TEST_P(Kill, TheNextStartRunsOnOneWholeVersion) {
     KillDuring(phase, lengths[phase], std::mt19937(seed));
   });
   for (size_t phase = 0; phase < phases_.size(); ++phase) {
-    std::printf("Figures: %s: %zu kills over %d moments\n", phases_[phase].Name.c_str(), kills / phases_.size(), lengths[phase]);
+    std::printf("Figures: %s: %zu kills over %d moments\n", phases_[phase].Name.c_str(), kills / phases_.size(),
+                lengths[phase]);
   }
 }
 

@@ -6,8 +6,8 @@
 #include "soak/Soak.h"
 #include "stage/runner/Transition.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/dialogs/Waiting.h"
 #include "ui/tips/UIOverlay.h"
@@ -98,8 +98,8 @@ TEST_F(Rounds, OfStagePanelAndPopUpLeaveObjectsAndMemoryFlat) {
   Diagnostic::Flush();
   const int64_t growth = HeapBytes() - bytes;
   EXPECT_LE(growth, kSlackBytes);
-  std::printf("Figures: %d rounds: %zu components throughout; the heap of %ld bytes grew by %ld\n", rounds, components, bytes,
-              growth);
+  std::printf("Figures: %d rounds: %zu components throughout; the heap of %ld bytes grew by %ld\n", rounds, components,
+              bytes, growth);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "soak/Soak.h"
 #include "support/Content.h"
 #include "support/Folders.h"
-#include "support/LoopbackServer.h"
-#include "support/SampleGame.h"
+#include "support/game/SampleGame.h"
+#include "support/network/LoopbackServer.h"
 
 namespace Testing {
 namespace {
@@ -38,7 +38,8 @@ class WebServer : public testing::Test {
   void SetUp() override {
     const std::string unpacked = SourceFolder() / "build" / "unpacked";
     WriteFiles(folder_, {{"nginx.conf", Format(kConfiguration, port_, folder_.string(), unpacked)}});
-    nginx_.emplace(std::vector<std::string>{unpacked + "/usr/sbin/nginx", "-p", folder_, "-c", "nginx.conf", "-e", "stderr"});
+    nginx_.emplace(
+        std::vector<std::string>{unpacked + "/usr/sbin/nginx", "-p", folder_, "-c", "nginx.conf", "-e", "stderr"});
     ASSERT_TRUE(Eventually([&] { return FileExists(folder_ / "nginx.pid"); })) << nginx_->ErrorOutput();
   }
 

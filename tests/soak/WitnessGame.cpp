@@ -14,8 +14,8 @@
 #include "soak/witness/Cargo.h"
 #include "support/Content.h"
 #include "support/Folders.h"
-#include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/network/LoopbackServer.h"
 #include "tools/pack/Pack.h"
 
 namespace Testing {
@@ -79,7 +79,8 @@ bool IsLitter(const std::string& path) {
 
 /// A client without room may retry for ever, or wait for the player to make some.
 void StopOnceStuck(Process& client, const fs::path& journal) {
-  if (!Eventually([&] { return client.HasEnded() || (FileExists(journal) && Contains(ReadFileText(journal), "HIT")); })) {
+  if (!Eventually(
+          [&] { return client.HasEnded() || (FileExists(journal) && Contains(ReadFileText(journal), "HIT")); })) {
     return;
   }
   const auto deadline = std::chrono::steady_clock::now() + kTimeOnAFullDisk;
@@ -163,7 +164,7 @@ WitnessRun WitnessGame::Run(const Path& package, const Path& storage, const Faul
                                    "--storage=" + storage.string(),
                                    "--input=" + (folder_ / "script.input").string(),
                                    "--headless",
-"--screen=334x188",
+                                   "--screen=334x188",
                                    "--timeout=50"};
   if (journey_.Means != Journey::By::Bundles) command.push_back("--full-update");
   Process client(command, {{"LD_PRELOAD", BuildFolder() / "lib" / "failing_disk.so"},

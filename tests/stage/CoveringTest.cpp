@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "stage/covering/StageHideHelper.h"
 #include "stage/covering/StageSwitchHelper.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 #include "ui/dialogs/DialogUtils.h"
 
 namespace RQFrame {

@@ -8,8 +8,8 @@
 #include "stage/camera/RQCameraManager.h"
 #include "stage/runner/SceneLoader.h"
 #include "support/LogCapture.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 
 namespace RQFrame {
 namespace {

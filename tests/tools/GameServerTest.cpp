@@ -4,7 +4,7 @@
 #include "support/Content.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
-#include "support/LoopbackServer.h"
+#include "support/network/LoopbackServer.h"
 #include "tools/serve/GameServer.h"
 
 namespace RQTool {

@@ -14,7 +14,7 @@
 #include "foundation/zip/ZipFile.h"
 #include "platform/modules/SignedImage.h"
 #include "support/Folders.h"
-#include "support/PackedGame.h"
+#include "support/game/PackedGame.h"
 #include "tools/pack/FileTree.h"
 #include "tools/pack/Pack.h"
 #include "update/patch/BinaryPatchUtility.h"

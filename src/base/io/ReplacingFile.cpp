@@ -38,7 +38,8 @@ void DeleteOrphansOnce(const std::filesystem::path& folder) {
   const std::scoped_lock lock(swept.Mutex);
   if (error || !swept.Paths.insert(real_folder).second) return;
 
-  for (std::filesystem::directory_iterator entry(real_folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (std::filesystem::directory_iterator entry(real_folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     if (IsOrphan(entry->path().filename())) unlink(entry->path().c_str());
   }
 }

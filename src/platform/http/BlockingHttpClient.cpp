@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "base/text/NumberText.h"
-#include "platform/http/CurlTransfer.h"
 #include "platform/http/HttpStatus.h"
+#include "platform/http/transfer/CurlTransfer.h"
 
 namespace Engine {
 namespace {

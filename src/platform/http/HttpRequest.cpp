@@ -5,7 +5,7 @@
 #include "base/Errors.h"
 #include "base/text/Text.h"
 #include "base/text/Utf16.h"
-#include "platform/http/HttpPump.h"
+#include "platform/http/transfer/HttpPump.h"
 
 namespace Engine {
 

@@ -40,7 +40,7 @@ LinkedText ColorLinks(std::string_view markup) {
 
 }  // namespace
 
-RQ_CLASS(AnchorText, Text);
+RQ_CLASS(AnchorText, Text).Field("m_OnHrefClick", &AnchorText::m_OnHrefClick);
 
 void AnchorText::SetVerticesDirty() {
   Text::SetVerticesDirty();
@@ -53,7 +53,10 @@ void AnchorText::OnPointerClick(const PointerEventData& event) {
   const auto hit = std::ranges::find_if(links_, [&](const HrefInfo& link) {
     return std::ranges::any_of(link.boxes, [&](Rect box) { return box.Contains(*point); });
   });
-  if (hit != links_.end()) onHrefClick(std::string(hit->name));  // a listener may change the text
+  if (hit == links_.end()) return;
+  const std::string target = hit->name;  // a listener may change the text
+  MakeWiredCalls(m_OnHrefClick, target);
+  onHrefClick(target);
 }
 
 std::string AnchorText::GetOutputText(const std::string& markup) {

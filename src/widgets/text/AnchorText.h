@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/WiredCall.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/Vocabulary.h"
@@ -27,6 +28,8 @@ using HrefClickEvent = Multicast<void(const std::string& target)>;
 class AnchorText : public Text, public IPointerClickHandler {
  public:
   HrefClickEvent onHrefClick;
+  /// The listeners that a template wires. They run before those of `onHrefClick`.
+  std::vector<WiredCall> m_OnHrefClick;
 
   const std::vector<HrefInfo>& Links() const { return links_; }
 

@@ -9,8 +9,8 @@
 #include "support/Content.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
-#include "support/TestSystem.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -11,8 +11,8 @@
 #include "foundation/config/Build.h"
 #include "foundation/config/GameEnvironment.h"
 #include "foundation/files/RQUtil.h"
-#include "support/AssetSystem.h"
 #include "support/LogCapture.h"
+#include "support/systems/AssetSystem.h"
 #include "tools/pack/FileTree.h"
 
 namespace RQFrame {

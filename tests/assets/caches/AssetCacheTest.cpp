@@ -6,7 +6,7 @@
 #include "engine/bundles/UnusedAssets.h"
 #include "engine/content/TextData.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

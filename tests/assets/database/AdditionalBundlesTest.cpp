@@ -8,9 +8,9 @@
 #include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "engine/content/TextData.h"
-#include "support/AssetSystem.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/systems/AssetSystem.h"
 
 namespace RQFrame {
 namespace {

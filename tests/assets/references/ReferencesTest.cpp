@@ -6,9 +6,9 @@
 #include "engine/content/TextData.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
-#include "support/AssetSystem.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
+#include "support/systems/AssetSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
-#include "support/AssetSystem.h"
 #include "support/LogCapture.h"
+#include "support/systems/AssetSystem.h"
 
 namespace RQFrame {
 namespace {

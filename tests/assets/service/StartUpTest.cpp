@@ -25,8 +25,8 @@
 #include "foundation/files/RQUtil.h"
 #include "support/LogCapture.h"
 #include "support/OwnProcess.h"
-#include "support/PackedGame.h"
-#include "support/TestSystem.h"
+#include "support/game/PackedGame.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

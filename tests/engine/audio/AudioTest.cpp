@@ -3,7 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "support/Frames.h"
-#include "support/Sounds.h"
+#include "support/media/Sounds.h"
 
 namespace Engine {
 namespace {

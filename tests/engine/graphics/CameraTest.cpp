@@ -2,7 +2,7 @@
 #include "engine/graphics/drawing/MeshRenderer.h"
 #include "engine/graphics/meshes/Primitives.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

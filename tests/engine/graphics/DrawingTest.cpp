@@ -9,7 +9,7 @@
 #include "engine/graphics/meshes/Primitives.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/graphics/gl/GlDevice.h"
 #include "engine/graphics/textures/SpriteAtlas.h"
 #include "support/Content.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

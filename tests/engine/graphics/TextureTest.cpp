@@ -2,8 +2,8 @@
 #include "engine/graphics/textures/RenderTexture.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "support/Frames.h"
-#include "support/Images.h"
-#include "support/Pixels.h"
+#include "support/media/Images.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

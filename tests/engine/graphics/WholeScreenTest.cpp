@@ -1,8 +1,8 @@
 #include "engine/graphics/window/Window.h"
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
-#include "support/VirtualDesktop.h"
+#include "support/media/Pixels.h"
+#include "support/media/VirtualDesktop.h"
 
 namespace Engine {
 namespace {

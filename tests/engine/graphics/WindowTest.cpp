@@ -6,8 +6,8 @@
 #include "engine/graphics/window/Window.h"
 #include "engine/input/Input.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
-#include "support/VirtualDesktop.h"
+#include "support/media/Pixels.h"
+#include "support/media/VirtualDesktop.h"
 
 namespace Engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/immediate/ImmediateGui.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

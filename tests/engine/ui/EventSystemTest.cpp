@@ -6,8 +6,8 @@
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

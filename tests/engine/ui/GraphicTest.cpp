@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

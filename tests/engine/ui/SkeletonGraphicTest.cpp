@@ -2,8 +2,8 @@
 
 #include "engine/ui/skeleton/SkeletonGraphic.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/graphics/drawing/Camera.h"
 #include "engine/ui/text/TextMesh.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

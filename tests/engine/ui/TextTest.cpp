@@ -5,7 +5,7 @@
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Engine {
 namespace {

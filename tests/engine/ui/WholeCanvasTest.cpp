@@ -8,9 +8,9 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
-#include "support/VirtualDesktop.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/media/VirtualDesktop.h"
 
 namespace Engine {
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/zip/ZipWriter.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -15,7 +15,7 @@
 #include "foundation/system/RQApplication.h"
 #include "foundation/zip/ZipFile.h"
 #include "support/Folders.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

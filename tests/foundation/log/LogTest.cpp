@@ -15,7 +15,7 @@
 #include "foundation/system/RQApplication.h"
 #include "foundation/threads/ThreadId.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/services/Services.h"
 #include "foundation/time/CustomTimeManager.h"
 #include "foundation/time/Timer.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

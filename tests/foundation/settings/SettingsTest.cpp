@@ -4,7 +4,7 @@
 #include "engine/app/KeyValueStore.h"
 #include "foundation/settings/SettingBase.h"
 #include "foundation/settings/TimeExpiration.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

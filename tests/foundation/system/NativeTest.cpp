@@ -5,7 +5,7 @@
 #include "foundation/system/Native.h"
 #include "platform/java/JavaRuntime.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/system/RQApplication.h"
 #include "platform/http/Network.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

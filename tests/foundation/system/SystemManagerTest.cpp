@@ -10,7 +10,7 @@
 #include "engine/input/InputSource.h"
 #include "foundation/system/SystemManager.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/threads/ThreadId.h"
 #include "foundation/threads/WorkerThreads.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

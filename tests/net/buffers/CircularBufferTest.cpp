@@ -3,7 +3,7 @@
 #include "base/io/MemoryStream.h"
 #include "net/buffers/CircularBuffer.h"
 #include "support/Frames.h"
-#include "support/PatchSamples.h"
+#include "support/game/PatchSamples.h"
 
 namespace RQFrame {
 namespace {

@@ -3,7 +3,7 @@
 #include "net/channels/WService.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
-#include "support/RawPeer.h"
+#include "support/network/RawPeer.h"
 
 namespace RQFrame {
 namespace {

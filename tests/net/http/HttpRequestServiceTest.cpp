@@ -11,9 +11,9 @@
 #include "support/Content.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
-#include "support/Sounds.h"
-#include "support/TestSystem.h"
+#include "support/media/Sounds.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/http/BlockingHttpClient.h"
 #include "platform/http/Url.h"
-#include "support/LoopbackServer.h"
+#include "support/network/LoopbackServer.h"
 
 namespace Engine {
 namespace {

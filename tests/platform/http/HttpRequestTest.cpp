@@ -4,7 +4,7 @@
 #include "platform/http/Network.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
-#include "support/LoopbackServer.h"
+#include "support/network/LoopbackServer.h"
 
 namespace Engine {
 namespace {

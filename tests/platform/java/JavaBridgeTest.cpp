@@ -10,7 +10,7 @@
 #include "platform/java/standins/JavaThread.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
-#include "support/JavaSpy.h"
+#include "support/systems/JavaSpy.h"
 
 namespace Engine {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/websocket/WebSocket.h"
 #include "platform/websocket/WebSocketListener.h"
 #include "support/Frames.h"
-#include "support/RawPeer.h"
-#include "support/TestCertificates.h"
+#include "support/network/RawPeer.h"
+#include "support/network/TestCertificates.h"
 
 namespace Engine {
 namespace {

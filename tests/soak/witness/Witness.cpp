@@ -24,7 +24,8 @@ class HotfixMain {
  private:
   static Steps Testify() {
     const auto version = Build::MicroPackageMode ? Build::VersionNameRemote : Build::resourceVersionName();
-    const auto testimony = std::make_shared<std::string>(Concat("code ", WITNESS_VERSION, ", resources ", version, ":"));
+    const auto testimony =
+        std::make_shared<std::string>(Concat("code ", WITNESS_VERSION, ", resources ", version, ":"));
     for (int index = 0; index < kCargoCount; ++index) co_yield Inspect(CargoBundle(index), testimony);
     while (DialogUtils::getTopPopLayout()) co_yield nullptr;  // until the consent has been given
     std::puts(("Witness: " + *testimony).c_str());

@@ -5,7 +5,7 @@
 #include "support/Content.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

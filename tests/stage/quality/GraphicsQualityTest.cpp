@@ -7,7 +7,7 @@
 #include "stage/quality/GraphicsSettingPerformer.h"
 #include "support/Content.h"
 #include "support/LogCapture.h"
-#include "support/TestSystem.h"
+#include "support/systems/TestSystem.h"
 
 namespace RQFrame {
 namespace {

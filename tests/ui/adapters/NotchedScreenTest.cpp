@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Screen.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 #include "ui/popups/PopLayout.h"
 
 namespace RQFrame {

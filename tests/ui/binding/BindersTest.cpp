@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "foundation/binding/ObjectRegistor.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "ui/binding/RQCammandBinder.h"
 #include "ui/binding/RQCommandBridge.h"
 #include "ui/binding/RQEngineEventBinder.h"

@@ -2,9 +2,9 @@
 
 #include "actions/RQActionBehaviour.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
 #include "support/Near.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/systems/TestSystem.h"
 #include "ui/buttons/ExtendsUtils.h"
 
 namespace RQFrame {

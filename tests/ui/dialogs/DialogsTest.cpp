@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextMesh.h"
 #include "support/LogCapture.h"
-#include "support/TestUI.h"
+#include "support/systems/TestUI.h"
 #include "ui/dialogs/DefaultDialogUtils.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/dialogs/Waiting.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestSystem.h"
 #include "ui/hits/Raycasters.h"
 #include "ui/pointer/PureClickListeners.h"
 

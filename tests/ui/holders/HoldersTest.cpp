@@ -6,7 +6,7 @@
 #include "engine/graphics/textures/Texture2D.h"
 #include "foundation/scene/RQBehaviour.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "ui/holders/ImageLists.h"
 #include "ui/holders/ObjectList.h"
 

@@ -5,8 +5,8 @@
 #include "assets/pools/SceneObjectPoolManager.h"
 #include "engine/ui/text/Text.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "ui/list/FlexibleList.h"
 #include "ui/pointer/PointerClickListener.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/binding/BindingHelper.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
-#include "support/TestUI.h"
+#include "support/systems/TestUI.h"
 #include "ui/adapters/SafeAreaRootAdapter.h"
 
 namespace RQFrame {

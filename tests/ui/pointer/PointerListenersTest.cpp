@@ -2,8 +2,8 @@
 
 #include "engine/ui/controls/Button.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "ui/pointer/ClickBehaviour.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PointerDownUpListener.h"

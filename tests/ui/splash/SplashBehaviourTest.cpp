@@ -2,7 +2,7 @@
 
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 #include "ui/splash/SplashBehaviour.h"
 
 namespace Splash {

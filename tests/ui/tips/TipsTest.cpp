@@ -2,8 +2,8 @@
 
 #include "audio/RQPluginAudioPlayDelegate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "support/Pixels.h"
-#include "support/TestUI.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestUI.h"
 #include "ui/tips/ToolTipsBehaviour.h"
 #include "ui/tips/UIOverlay.h"
 

@@ -5,7 +5,7 @@
 #include "base/io/MemoryStream.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
-#include "support/PatchSamples.h"
+#include "support/game/PatchSamples.h"
 #include "update/patch/BinaryPatchUtility.h"
 #include "update/patch/Bzip2.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/text/Format.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Images.h"
+#include "support/media/Gestures.h"
+#include "support/media/Images.h"
 #include "widgets/animation/Blinkers.h"
 #include "widgets/animation/PlaySingleAnim.h"
 #include "widgets/animation/SequenceFrameAnim.h"

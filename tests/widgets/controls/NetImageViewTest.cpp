@@ -3,12 +3,12 @@
 
 #include "download/images/DownloadService.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Images.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
-#include "support/Pixels.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/media/Images.h"
+#include "support/media/Pixels.h"
+#include "support/network/LoopbackServer.h"
+#include "support/systems/TestSystem.h"
 #include "widgets/controls/NetImageView.h"
 
 namespace RQFrame {

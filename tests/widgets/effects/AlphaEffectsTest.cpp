@@ -2,8 +2,8 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/effects/alpha/UIImageAlphaEffect.h"
 #include "widgets/effects/alpha/UIVertexLitAlphaEffect.h"
 

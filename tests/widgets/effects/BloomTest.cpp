@@ -1,8 +1,8 @@
 #include "assets/service/ShaderManager.h"
 #include "engine/app/Device.h"
 #include "engine/bundles/UnusedAssets.h"
-#include "support/AssetSystem.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
+#include "support/systems/AssetSystem.h"
 #include "widgets/effects/Bloom.h"
 
 namespace RQFrame {

@@ -4,7 +4,7 @@
 #include "engine/graphics/drawing/MeshRenderer.h"
 #include "support/Content.h"
 #include "support/Frames.h"
-#include "support/Pixels.h"
+#include "support/media/Pixels.h"
 
 namespace Testing {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
 #include "support/LogCapture.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/effects/mesh/BoxOutline.h"
 #include "widgets/effects/mesh/Gradient.h"
 #include "widgets/effects/mesh/UIDeformImage.h"

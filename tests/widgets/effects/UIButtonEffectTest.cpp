@@ -1,6 +1,6 @@
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/effects/UIButtonEffect.h"
 
 namespace RQFrame {

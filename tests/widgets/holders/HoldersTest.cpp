@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "widgets/holders/Placeholders.h"
 #include "widgets/holders/SceneObjectHolder.h"
 #include "widgets/holders/TemplateContentManager.h"

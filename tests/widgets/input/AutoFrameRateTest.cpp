@@ -2,10 +2,10 @@
 
 #include "actions/RQActionBehaviour.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/systems/TestSystem.h"
 #include "ui/buttons/ExtendsUtils.h"
 #include "widgets/input/AutoFrameRate.h"
 

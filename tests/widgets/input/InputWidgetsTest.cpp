@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "support/Content.h"
-#include "support/Gestures.h"
 #include "support/LogCapture.h"
-#include "support/Pixels.h"
-#include "support/TestSystem.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
+#include "support/systems/TestSystem.h"
 #include "widgets/input/PressBehaviour.h"
 #include "widgets/input/SceneRotators.h"
 

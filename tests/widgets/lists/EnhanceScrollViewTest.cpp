@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/lists/EnhanceScrollView.h"
 
 namespace RQFrame {

@@ -3,8 +3,8 @@
 
 #include "engine/ui/text/Text.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/lists/UICircularScrollView.h"
 
 namespace RQFrame {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/space/Container3D.h"
 
 namespace RQFrame {

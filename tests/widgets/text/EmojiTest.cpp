@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Images.h"
 #include "support/LogCapture.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Images.h"
+#include "support/media/Pixels.h"
 #include "widgets/text/RQEmojiText.h"
 
 namespace RQFrame {

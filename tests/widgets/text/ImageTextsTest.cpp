@@ -4,9 +4,9 @@
 #include "base/reflection/Type.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Images.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Images.h"
+#include "support/media/Pixels.h"
 #include "widgets/text/GraphicText.h"
 #include "widgets/text/ImageTextNumScrollAni.h"
 

@@ -3,9 +3,9 @@
 
 #include "engine/app/Application.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Images.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Images.h"
+#include "support/media/Pixels.h"
 #include "widgets/text/HyperText.h"
 #include "widgets/text/HyperlinkText.h"
 #include "widgets/text/LinkImageText.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Utf16.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "widgets/text/TextUtil.h"
 
 namespace RQFrame {

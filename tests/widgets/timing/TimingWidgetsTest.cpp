@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
+#include "support/media/Gestures.h"
 #include "widgets/timing/FXLifeTime.h"
 #include "widgets/timing/TimeCount.h"
 

@@ -4,8 +4,8 @@
 #include "engine/app/Application.h"
 #include "foundation/files/RQUtil.h"
 #include "support/Content.h"
-#include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/media/Gestures.h"
+#include "support/media/Pixels.h"
 #include "widgets/tools/ScreenShotTexture.h"
 #include "widgets/tools/SkeletonAnimUtil.h"
 

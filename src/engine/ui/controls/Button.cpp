@@ -4,10 +4,12 @@
 
 namespace Engine {
 
-RQ_CLASS(Button, Selectable);
+RQ_CLASS(Button, Selectable).Field("OnClick", &Button::OnClick);
 
 void Button::Press() {
-  if (IsInteractable()) Clicked();
+  if (!IsInteractable()) return;
+  MakeWiredCalls(OnClick);
+  Clicked();
 }
 
 }  // namespace Engine

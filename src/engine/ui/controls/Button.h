@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/WiredCall.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace Engine {
@@ -8,6 +9,8 @@ namespace Engine {
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   Multicast<void()> Clicked;
+  /// The listeners that a template wires. They run before those of `Clicked`.
+  std::vector<WiredCall> OnClick;
 
   /// Does what a click does.
   void Press();
