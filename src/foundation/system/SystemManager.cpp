@@ -32,6 +32,14 @@ void Publish(SystemManager* manager) {
   instance = manager;
 }
 
+/// Left to itself, the allocator gives the pages of a burst of work back at once, and faults them in again for the next
+/// burst. The manager has its own moment for that, `NotifyGC`.
+void KeepSparePages() {
+  constexpr int kSpareBytes = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+  mallopt(M_MMAP_THRESHOLD, kSpareBytes / 2);  // the proportion that the allocator keeps when it sets them itself
+}
+
 Steps DelayAction(int32_t frames, float seconds, Action action) {
   if (!action) co_return;
   for (; frames > 0; --frames) co_yield nullptr;
@@ -56,6 +64,7 @@ void SystemManager::OnCreated() {
   RQBehaviour::OnCreated();
   Initialized = InitializedExternal = false;
   Publish(this);
+  KeepSparePages();
   CreatePopManager();
   Application::LowMemory() += Bind(this, &SystemManager::OnLowMemory);
 }
