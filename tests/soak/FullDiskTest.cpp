@@ -45,7 +45,8 @@ TEST_P(FullDisk, IsAnErrorOrARetryAndTheNextStartIsSound) {
     // Only a client that cannot make its storage folder gives up.
     EXPECT_TRUE(run.ExitCode == 0 || run.Output.starts_with("rqclient: Could not create")) << run.ExitCode;
     EXPECT_EQ(run.WasEntered, run.Version >= 0) << "the game runs on a mixture";
-    const bool has_complained = run.ErrorLines > 0 || run.Output.find("Pop-up Dialog_Confirm") != std::string::npos;
+    const bool has_complained =
+        run.ExitCode != 0 || run.ErrorLines > 0 || run.Output.find("Pop-up Dialog_Confirm") != std::string::npos;
     EXPECT_TRUE(run.Version == WitnessGame::kNewest || has_complained || faults[index].Effect == "fill");
     EXPECT_TRUE(game.Recovers(storage));
   });

@@ -52,7 +52,7 @@ class WebServer : public testing::Test {
   }
 
   void ExpectAStart(const SampleGame::Options& options, const std::string& log_line, const std::string& request) {
-    const ClientRun run = game_.Play("accept updateBtn\n" + game_.BootScript(), options);
+    const ClientRun run = game_.Play(game_.BootScript(), options);
     EXPECT_TRUE(run.IsClean());
     EXPECT_TRUE(HasInOrder(run.Log, {log_line, "[HotfixMain] Startup"}));
     const std::string requests = ReadFileText(folder_ / "access.log");
