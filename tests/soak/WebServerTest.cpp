@@ -31,11 +31,8 @@ constexpr char kConfiguration[] = R"(
 /// The sample, with its resources on nginx and only the gateway's two answers on `rqtool serve`.
 class WebServer : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!IsLongSoak()) GTEST_SKIP() << "nginx is fetched only by ./check --soak";
-  }
-
   void SetUp() override {
+    if (!IsLongSoak()) GTEST_SKIP() << "nginx is fetched only by ./check --soak";
     const std::string unpacked = SourceFolder() / "build" / "unpacked";
     WriteFiles(folder_, {{"nginx.conf", Format(kConfiguration, port_, folder_.string(), unpacked)}});
     nginx_.emplace(

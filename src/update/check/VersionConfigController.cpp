@@ -255,6 +255,8 @@ Steps VersionConfigController::WaitShowVersionUpdateStage() {
   }
   Note(Concat("StartVersionUpdate updateType:", Model::UpdateType));
   if (Model::UpdateType == UpdateType::None) {
+    // A run that was killed between installing a package and deleting it has left the package here.
+    FileUtils::DeletedDirectory(VersionUpdateModel::Instance()->DOWNLOAD_FOLDER);
     FinishVersionUpdate(true);
   } else {
     SystemManager::showStage<VersionUpdateStage>("VersionUpdateStage", false);
