@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <set>
 #include <string>
 
 namespace {
@@ -58,8 +57,8 @@ class Disk {
   long Call(std::string verb, const std::string& path, Needs needs, const auto& call, const auto& tear) {
     if (!IsLike(path, watched_)) return call();
     const std::scoped_lock lock(mutex_);
-    if (verb == "open") unwritten_.insert(path);
-    if (verb == "write" && !unwritten_.erase(path)) verb = "more";
+    if (verb == "open") UnwrittenSlot(path) = HashOf(path);
+    if (verb == "write" && !TakeUnwritten(path)) verb = "more";
 
     const bool is_hit = NoteAndAim(verb + " " + path);
     if (is_hit) Strike(tear);
@@ -73,6 +72,16 @@ class Disk {
   }
 
  private:
+  static size_t HashOf(const std::string& path) { return std::hash<std::string>()(path); }
+  size_t& UnwrittenSlot(const std::string& path) { return unwritten_[HashOf(path) % kSlots]; }
+
+  bool TakeUnwritten(const std::string& path) {
+    size_t& slot = UnwrittenSlot(path);
+    if (slot != HashOf(path)) return false;
+    slot = 0;
+    return true;
+  }
+
   void Note(std::string line) const {
     line += '\n';
     syscall(SYS_write, journal_, line.data(), line.size());
@@ -99,7 +108,10 @@ class Disk {
       syscall(SYS_openat, AT_FDCWD, Setting("DISK_JOURNAL").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 
   std::mutex mutex_;
-  std::set<std::string> unwritten_;
+  // The files that were opened and not yet written. Not a container: the thread sanitizer does not see a lock that is
+  // taken inside `write`, and would take the container's allocations for races.
+  static constexpr size_t kSlots = 1 << 16;
+  size_t unwritten_[kSlots] = {};
   long skips_ = std::atol(Setting("DISK_SKIPS").c_str());
   bool is_armed_ = from_.empty();
   bool is_full_ = false;
