@@ -4,6 +4,7 @@
 #include "assets/bundles/ResBundleManager.h"
 #include "assets/database/RQAssetDatabase.h"
 #include "base/io/Files.h"
+#include "base/io/Paths.h"
 #include "foundation/config/Build.h"
 #include "foundation/config/GameEnvironment.h"
 #include "foundation/config/RQFrameConfig.h"
@@ -47,10 +48,10 @@ BundleFile LocateUpdated(const RQResbundleDesc& external) {
 
 BundleFile LocateUnlisted(const std::string& name) {
   const std::string hashed = HashedName(name);
-  // A relative name must not find a file in the working directory.
+  // A relative name must not find a file in the working directory, nor climb out of the download folder.
   if (hashed.starts_with('/') && FileExists(hashed)) return {hashed, BundleLocation::Internal};
-  std::string loose = ResBundleManager::EXTERNAL_FOLDER() + hashed;
-  return FileExists(loose) ? BundleFile{std::move(loose), BundleLocation::External} : InPackage(name);
+  std::optional<std::string> loose = PathUnder(ResBundleManager::EXTERNAL_FOLDER(), hashed);
+  return loose && FileExists(*loose) ? BundleFile{std::move(*loose), BundleLocation::External} : InPackage(name);
 }
 
 BundleFile Locate(const std::string& name) {

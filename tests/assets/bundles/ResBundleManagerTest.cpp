@@ -5,6 +5,7 @@
 #include "assets/handles/LoadedBundleAsset.h"
 #include "assets/handles/ResourceVariante.h"
 #include "base/io/Files.h"
+#include "base/io/Paths.h"
 #include "engine/content/TextData.h"
 #include "engine/graphics/textures/Sprite.h"
 #include "engine/graphics/textures/Texture2D.h"
@@ -138,8 +139,12 @@ TEST_F(ResBundleManagerTest, ANameThatTheUpdateDoesNotListMayBeALooseFileOrAFull
   EXPECT_EQ(Table::GetResBundleUrl(loose, location), loose);
   EXPECT_EQ(location, BundleLocation::Internal);
 
-  const std::string relative = std::filesystem::relative(loose);
-  EXPECT_EQ(Table::GetResBundleUrl(relative), Table::GetResBundlePathInPkg(relative));
+  // Neither from the working directory nor by climbing out of the download folder and back in.
+  const std::string climbing =
+      "../" + FileNameOf(FolderOf(Table::EXTERNAL_FOLDER())) + "/" + RQUtil::toEncryptNameWithSubName("loose.quab");
+  for (const std::string& relative : {std::filesystem::relative(loose).string(), climbing}) {
+    EXPECT_EQ(Table::GetResBundleUrl(relative), Table::GetResBundlePathInPkg(relative)) << relative;
+  }
 }
 
 TEST_F(ResBundleManagerTest, AMissingBundleHandlerMayUseTheTableAndMayThrow) {
