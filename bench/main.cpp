@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "base/JsonAccess.h"
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "base/io/FileStream.h"
 #include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "engine/app/Application.h"
 #include "support/Folders.h"
 

@@ -7,7 +7,7 @@
 #include "environment/EvnServer.h"
 #include "stage/RQStage.h"
 #include "widgets/controls/NetImageView.h"
-#include "widgets/text/RQEmojiText.h"
+#include "widgets/text/emoji/RQEmojiText.h"
 
 namespace Sample {
 

@@ -1,7 +1,7 @@
 #include "actions/GObjectUtils.h"
 
-#include "base/OrderedMap.h"
 #include "base/ProcessWide.h"
+#include "base/containers/OrderedMap.h"
 #include "engine/scene/Scene.h"
 #include "foundation/scene/DestroyListener.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/scheduling/ICCSelectorProtocol.h"
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 class SceneObject;

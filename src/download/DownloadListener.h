@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "net/http/HttpCallbacks.h"
 
 namespace RQFrame {

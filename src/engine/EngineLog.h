@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
 #include "base/text/Text.h"
 #include "base/text/Utf16.h"
+#include "base/values/JsonAccess.h"
 #include "engine/app/KeyValueStore.h"
 #include "engine/loop/Time.h"
 #include "environment/LanguageManager.h"

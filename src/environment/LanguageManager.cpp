@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "engine/app/KeyValueStore.h"
 #include "environment/VersionConfigManager.h"
 #include "foundation/log/Log.h"

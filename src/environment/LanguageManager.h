@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "environment/Language.h"
 #include "environment/TextLanguage.h"
 #include "foundation/objects/Singleton.h"

@@ -1,7 +1,7 @@
 #include "environment/TextLanguage.h"
 
-#include "base/JsonAccess.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "foundation/log/Log.h"
 
 namespace RQFrame {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
 #include "base/text/Format.h"
+#include "base/values/Json.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

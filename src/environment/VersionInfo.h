@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "engine/loop/Steps.h"
 #include "foundation/Vocabulary.h"
 

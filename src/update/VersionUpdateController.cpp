@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "base/JsonAccess.h"
+#include "base/values/JsonAccess.h"
 #include "foundation/config/Build.h"
 #include "foundation/files/FileUtils.h"
 #include "foundation/log/Log.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "base/Json.h"
-#include "base/Value.h"
+#include "base/values/Json.h"
+#include "base/values/Value.h"
 #include "foundation/objects/Singleton.h"
 #include "update/PackageConfig.h"
 

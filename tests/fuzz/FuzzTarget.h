@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Bytes.h"
 #include "base/ProcessWide.h"
+#include "base/containers/Bytes.h"
 
 namespace Testing {
 

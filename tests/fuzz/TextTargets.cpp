@@ -5,12 +5,12 @@
 #include "support/Content.h"
 #include "support/media/Gestures.h"
 #include "support/media/Images.h"
-#include "widgets/text/GraphicText.h"
-#include "widgets/text/HyperText.h"
-#include "widgets/text/LinkImageText.h"
 #include "widgets/text/Markup.h"
-#include "widgets/text/RQEmojiText.h"
 #include "widgets/text/TextUtil.h"
+#include "widgets/text/emoji/RQEmojiText.h"
+#include "widgets/text/images/GraphicText.h"
+#include "widgets/text/links/HyperText.h"
+#include "widgets/text/links/LinkImageText.h"
 
 namespace RQFrame {
 namespace {

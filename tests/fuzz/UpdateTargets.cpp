@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/database/DatabaseReader.h"
-#include "base/JsonAccess.h"
 #include "base/io/FileStream.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
 #include "base/io/Paths.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "download/fragments/FlagmentManager.h"
 #include "environment/EvnServer.h"
 #include "environment/VersionInfo.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 namespace RQTool {
 

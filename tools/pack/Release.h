@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 #include "tools/pack/FileTree.h"
 
 namespace RQTool {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/model/CCActionInterval.h"
-#include "base/Handle.h"
+#include "base/objects/Handle.h"
 
 namespace Engine {
 class SpriteRenderer;

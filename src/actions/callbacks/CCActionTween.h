@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actions/model/CCActionInterval.h"
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 namespace RQAction {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "actions/model/CCFiniteTimeAction.h"
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Value.h"
 
 // Instant actions that call back. A null callback is skipped, and a copy shares the callback and its data.
 

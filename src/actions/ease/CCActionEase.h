@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/model/Inner.h"
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 namespace RQAction {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "actions/values/CCPoint.h"
-#include "base/Object.h"
+#include "base/objects/Object.h"
 
 namespace RQAction {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/math3d/Matrix.h"
-#include "base/Object.h"
+#include "base/objects/Object.h"
 
 namespace RQAction {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQAction {

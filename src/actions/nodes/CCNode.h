@@ -7,7 +7,7 @@
 #include "actions/nodes/TargetObject.h"
 #include "actions/scheduling/ICCSelectorProtocol.h"
 #include "actions/values/CCAffineTransform.h"
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 namespace RQAction {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/values/CCPoint.h"
-#include "base/Handle.h"
+#include "base/objects/Handle.h"
 #include "foundation/objects/RQObject.h"
 
 namespace Engine {

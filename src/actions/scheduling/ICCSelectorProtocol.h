@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQAction {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "engine/loop/Time.h"
 #include "foundation/Vocabulary.h"
 

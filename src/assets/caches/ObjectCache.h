@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "foundation/objects/ReleaseList.h"
 
 namespace RQFrame {

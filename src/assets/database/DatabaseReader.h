@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "assets/database/RQResbundleDesc.h"
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 namespace RQFrame {
 

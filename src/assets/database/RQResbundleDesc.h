@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "foundation/Vocabulary.h"
 
 // The entries of the resource database.

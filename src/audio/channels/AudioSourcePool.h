@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio/channels/AudioChannelId.h"
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/Vocabulary.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 // Single DES in CBC mode with PKCS#7 padding, for peers that speak nothing better. `key` and `vector` (the
 // initialisation vector) are 8 bytes each; any other size throws `ArgumentError`.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 // Bytes as text and back. The readers throw `FormatError` for text of another form.
 

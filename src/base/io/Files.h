@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Bytes.h"
 #include "base/Errors.h"
+#include "base/containers/Bytes.h"
 #include "base/time/DateTime.h"
 
 // Whole files and folders. Failures are `IOError`s (`FileNotFoundError` for what is missing) that name the path.

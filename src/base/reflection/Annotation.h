@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Json.h"
 #include "base/reflection/Type.h"
 #include "base/text/NumberText.h"
+#include "base/values/Json.h"
 
 namespace Engine {
 namespace {

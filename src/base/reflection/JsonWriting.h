@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Value.h"
 #include "base/reflection/Annotation.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Bytes.h"
-#include "base/Value.h"
+#include "base/containers/Bytes.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Value.h"
 #include "base/reflection/Member.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include "base/Bytes.h"
 #include "base/Errors.h"
+#include "base/containers/Bytes.h"
 #include "base/text/NumberText.h"
 #include "base/text/Utf16.h"
 

@@ -3,8 +3,8 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#include "base/Bytes.h"
 #include "base/Errors.h"
+#include "base/containers/Bytes.h"
 
 namespace Engine {
 namespace {

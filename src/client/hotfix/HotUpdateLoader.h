@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Bytes.h"
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/containers/Bytes.h"
+#include "base/objects/Delegate.h"
 #include "base/reflection/Module.h"
+#include "base/values/Value.h"
 #include "engine/loop/Steps.h"
 #include "foundation/Vocabulary.h"
 

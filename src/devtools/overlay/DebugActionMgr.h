@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

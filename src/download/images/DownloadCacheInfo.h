@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "download/images/DownloadCacheInfo.h"
 #include "download/images/ImageDownloader.h"
 #include "foundation/services/ServiceBehaviour.h"

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "foundation/scene/RQBehaviour.h"
 

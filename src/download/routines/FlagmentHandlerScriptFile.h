@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "base/Delegate.h"
 #include "base/io/FileStream.h"
+#include "base/objects/Delegate.h"
 #include "download/fragments/DownFlagment.h"
 #include "foundation/Vocabulary.h"
 #include "platform/http/HttpRequest.h"

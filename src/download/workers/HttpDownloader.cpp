@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Slice.h"
+#include "base/containers/Slice.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "download/fragments/DownloadErrorText.h"

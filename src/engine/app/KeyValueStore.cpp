@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "base/Json.h"
 #include "base/ProcessWide.h"
 #include "base/io/Files.h"
 #include "base/io/Paths.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/NumberText.h"
+#include "base/values/Json.h"
 #include "engine/EngineLog.h"
 #include "engine/app/Application.h"
 

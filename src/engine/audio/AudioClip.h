@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "engine/content/Asset.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/EngineObject.h"
+#include "base/objects/EngineObject.h"
 #include "engine/loop/Operation.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/EngineObject.h"
+#include "base/objects/EngineObject.h"
 #include "engine/loop/Operation.h"
 
 namespace Engine {

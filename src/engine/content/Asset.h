@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/EngineObject.h"
+#include "base/objects/EngineObject.h"
 
 namespace Engine {
 

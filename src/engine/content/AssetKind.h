@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "base/reflection/Register.h"
 #include "engine/content/Asset.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ReadRules.h"
 

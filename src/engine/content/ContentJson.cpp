@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/Errors.h"
-#include "base/JsonAccess.h"
+#include "base/values/JsonAccess.h"
 
 namespace Engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Json.h"
+#include "base/values/Json.h"
 
 // What can be said about content's JSON without knowing any class.
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/Json.h"
+#include "base/values/Json.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/EngineObject.h"
+#include "base/objects/EngineObject.h"
 
 namespace Engine {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Json.h"
 #include "base/reflection/Type.h"
+#include "base/values/Json.h"
 #include "engine/content/ReadRules.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "base/EngineObject.h"
 #include "base/ProcessWide.h"
+#include "base/objects/EngineObject.h"
 
 namespace Engine {
 

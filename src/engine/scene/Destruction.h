@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/Handle.h"
+#include "base/objects/Handle.h"
 
 namespace Engine {
 

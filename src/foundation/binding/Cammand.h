@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "base/reflection/Annotation.h"
 #include "foundation/Vocabulary.h"
 

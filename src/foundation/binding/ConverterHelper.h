@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Vocabulary.h"
 

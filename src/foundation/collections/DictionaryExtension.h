@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 
 /// Operations on any dictionary with the standard interface. The forms that take a pointer put up with null.
 struct DictionaryExtension {

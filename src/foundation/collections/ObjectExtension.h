@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 /// Any value as an integer: null is 0, a boolean 0 or 1, text is parsed, and a fraction goes to the nearest integer,
 /// halves to the even one. Throws `OverflowError`, `FormatError` or `InvalidCastError`.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Handle.h"
+#include "base/objects/Handle.h"
 #include "engine/content/Asset.h"
 
 /// An authored table of texts under column names. Reading never fails: whatever is missing or does not parse is "" or

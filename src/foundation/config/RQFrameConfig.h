@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "engine/math/Color.h"
 #include "foundation/Vocabulary.h"
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "foundation/events/EventListArgs.h"
 
 namespace RQFrame {

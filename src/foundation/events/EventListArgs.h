@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Value.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "foundation/events/EventListArgs.h"
 
 namespace RQFrame {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <future>
 
-#include "base/Slice.h"
+#include "base/containers/Slice.h"
 #include "base/crypto/Crc32.h"
 #include "base/io/FileStream.h"
 #include "base/io/Files.h"

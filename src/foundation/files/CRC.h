@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

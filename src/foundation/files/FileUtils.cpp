@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
-#include "base/Slice.h"
+#include "base/containers/Slice.h"
 #include "base/crypto/Crc32.h"
 #include "base/crypto/Encodings.h"
 #include "base/crypto/Md5.h"
@@ -15,6 +14,7 @@
 #include "base/text/NumberText.h"
 #include "base/text/Text.h"
 #include "base/text/Utf16.h"
+#include "base/values/JsonAccess.h"
 #include "engine/app/Application.h"
 #include "foundation/files/CRC.h"
 #include "foundation/files/DefinitionCfg.h"

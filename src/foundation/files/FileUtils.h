@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Delegate.h"
-#include "base/Json.h"
 #include "base/io/BinaryReader.h"
 #include "base/io/BinaryWriter.h"
 #include "base/io/FileStream.h"
+#include "base/objects/Delegate.h"
 #include "base/reflection/Serialization.h"
+#include "base/values/Json.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -1,7 +1,7 @@
 #include <mutex>
 
 #include "base/ProcessWide.h"
-#include "base/Slice.h"
+#include "base/containers/Slice.h"
 #include "base/io/Paths.h"
 #include "base/text/Utf16.h"
 #include "foundation/files/DefinitionCfg.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <bit>
 
-#include "base/Slice.h"
+#include "base/containers/Slice.h"
 #include "base/crypto/Des.h"
 #include "base/crypto/Encodings.h"
 #include "base/crypto/Md5.h"

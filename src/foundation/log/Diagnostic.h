@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/log/DateCompareFileInfo.h"
 #include "foundation/log/LogColor.h"
 

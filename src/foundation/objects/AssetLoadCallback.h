@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 // The kinds of asset that the loading operations are named after.

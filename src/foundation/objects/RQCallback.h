@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Value.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

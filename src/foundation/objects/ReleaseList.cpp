@@ -1,6 +1,6 @@
 #include "foundation/objects/ReleaseList.h"
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 
 namespace RQFrame {
 namespace {

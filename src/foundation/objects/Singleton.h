@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "base/Object.h"
 #include "base/ProcessWide.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

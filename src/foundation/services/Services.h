@@ -2,7 +2,7 @@
 
 #include <concepts>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

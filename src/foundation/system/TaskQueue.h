@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

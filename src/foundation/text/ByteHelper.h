@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
-#include "base/Slice.h"
+#include "base/containers/Bytes.h"
+#include "base/containers/Slice.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

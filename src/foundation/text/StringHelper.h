@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "base/text/Format.h"
 #include "foundation/Vocabulary.h"
 

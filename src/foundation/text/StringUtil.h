@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Bytes.h"
-#include "base/OrderedMap.h"
+#include "base/containers/Bytes.h"
+#include "base/containers/OrderedMap.h"
 #include "base/text/Format.h"
 #include "foundation/Vocabulary.h"
 

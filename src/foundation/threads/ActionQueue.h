@@ -4,7 +4,7 @@
 #include <deque>
 #include <mutex>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/threads/TaskList.h"
 
 namespace RQFrame {

@@ -8,7 +8,7 @@
 #include <stop_token>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/threads/TaskList.h"
 
 namespace RQFrame {

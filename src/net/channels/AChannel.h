@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/Delegate.h"
 #include "base/io/MemoryStream.h"
+#include "base/objects/Delegate.h"
 #include "foundation/objects/RQObject.h"
 
 namespace RQFrame {

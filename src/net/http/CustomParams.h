@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/OrderedMap.h"
+#include "base/containers/OrderedMap.h"
 #include "foundation/Vocabulary.h"
 #include "platform/http/PostForm.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

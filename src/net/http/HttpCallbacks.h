@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "base/Bytes.h"
-#include "base/Delegate.h"
-#include "base/Json.h"
+#include "base/containers/Bytes.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Json.h"
 #include "foundation/Vocabulary.h"
 
 namespace Engine {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
 #include "base/io/Paths.h"
 #include "base/text/Utf16.h"
+#include "base/values/JsonAccess.h"
 #include "foundation/files/DefinitionCfg.h"
 #include "foundation/files/FileUtils.h"
 #include "foundation/files/RQUtil.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "base/Bytes.h"
-#include "base/Object.h"
+#include "base/containers/Bytes.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Value.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

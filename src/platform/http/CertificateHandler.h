@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 namespace Engine {
 

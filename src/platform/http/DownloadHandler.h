@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "engine/loop/Operation.h"
 #include "platform/http/CertificateHandler.h"
 #include "platform/http/DownloadHandler.h"

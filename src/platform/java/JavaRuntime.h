@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Bytes.h"
-#include "base/Value.h"
+#include "base/containers/Bytes.h"
 #include "base/reflection/Module.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

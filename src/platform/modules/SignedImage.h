@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Bytes.h"
 #include "base/Errors.h"
+#include "base/containers/Bytes.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "platform/vendors/VendorError.h"
 
 namespace Engine {

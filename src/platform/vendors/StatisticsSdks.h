@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 namespace boost::asio {
 class io_context;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Bytes.h"
-#include "base/Delegate.h"
+#include "base/containers/Bytes.h"
+#include "base/objects/Delegate.h"
 
 namespace Engine {
 

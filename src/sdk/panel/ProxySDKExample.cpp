@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
 #include "base/reflection/JsonWriting.h"
 #include "base/reflection/Register.h"
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
 #include "base/text/Pattern.h"
 #include "base/time/WallClock.h"
+#include "base/values/JsonAccess.h"
 #include "engine/math/Scalar.h"
 #include "foundation/maths/RandomHelper.h"
 #include "sdk/ProxySDK.h"

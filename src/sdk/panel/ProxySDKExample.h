@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "sdk/families/ErrorType.h"
 
 namespace proxy {

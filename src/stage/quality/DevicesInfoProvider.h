@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Object.h"
+#include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

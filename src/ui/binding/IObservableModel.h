@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "ui/binding/ObservableMessage.h"
 
 namespace RQFrame {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/ValueHash.h"
+#include "base/values/ValueHash.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "ui/list/ListContent.h"
 

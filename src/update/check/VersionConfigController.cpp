@@ -3,11 +3,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "base/JsonAccess.h"
 #include "base/io/Files.h"
 #include "base/io/Paths.h"
 #include "base/text/Utf16.h"
 #include "base/time/WallClock.h"
+#include "base/values/JsonAccess.h"
 #include "environment/EvnServer.h"
 #include "environment/VersionInfo.h"
 #include "foundation/config/Build.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "engine/loop/Steps.h"
 #include "update/VersionUpdateModel.h"
 #include "update/install/AssetRootChange.h"

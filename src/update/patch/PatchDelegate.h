@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "foundation/Vocabulary.h"
 
 namespace RQFrame {

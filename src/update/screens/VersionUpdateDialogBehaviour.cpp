@@ -1,8 +1,8 @@
 #include "update/screens/VersionUpdateDialogBehaviour.h"
 
-#include "base/JsonAccess.h"
 #include "base/reflection/Register.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "engine/app/Application.h"
 #include "environment/LanguageManager.h"
 #include "ui/popups/PopLayout.h"

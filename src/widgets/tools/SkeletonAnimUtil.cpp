@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "base/JsonAccess.h"
 #include "base/io/Files.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/Format.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "engine/EngineLog.h"
 #include "engine/app/Application.h"
 #include "foundation/files/DefinitionCfg.h"

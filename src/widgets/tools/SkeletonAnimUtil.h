@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Json.h"
+#include "base/values/Json.h"
 #include "engine/ui/skeleton/SkeletonGraphic.h"
 #include "foundation/Vocabulary.h"
 #include "ui/holders/Msg.h"

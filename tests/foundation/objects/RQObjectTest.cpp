@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "base/text/Format.h"
 #include "foundation/objects/RQObject.h"
 #include "foundation/objects/ReleaseList.h"

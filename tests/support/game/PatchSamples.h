@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 // Made-up file contents for tests and benchmarks of patching. The same seed gives the same bytes.
 

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "base/JsonAccess.h"
 #include "base/io/Files.h"
 #include "base/io/ReplacingFile.h"
 #include "base/text/Text.h"
+#include "base/values/JsonAccess.h"
 #include "platform/modules/SignedImage.h"
 #include "support/Folders.h"
 #include "tools/PrintLog.h"

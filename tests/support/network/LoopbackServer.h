@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "platform/http/HttpHeaders.h"
 #include "support/network/TestCertificates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "base/values/Value.h"
 #include "engine/graphics/materials/Shader.h"
 #include "engine/graphics/textures/Texture.h"
 #include "engine/math/Color.h"

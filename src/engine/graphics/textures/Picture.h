@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "engine/math/Color.h"
 
 namespace Engine {

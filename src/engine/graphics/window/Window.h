@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 
 struct SDL_Window;
 

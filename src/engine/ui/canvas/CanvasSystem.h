@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "engine/graphics/drawing/DrawBatch.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 
 struct FT_FaceRec_;
 

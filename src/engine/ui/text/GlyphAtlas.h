@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "base/Delegate.h"
+#include "base/objects/Delegate.h"
 #include "engine/graphics/textures/Texture2D.h"
 #include "engine/ui/text/Font.h"
 

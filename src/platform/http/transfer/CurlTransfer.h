@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Bytes.h"
+#include "base/containers/Bytes.h"
 #include "platform/http/HttpHeaders.h"
 
 struct curl_slist;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/objects/Object.h"
+
+namespace Engine {
+
+/// What handles look at in place of the object. Records outlive their objects and are reused; ids never are.
+struct LifeRecord {
+  uint64_t LiveId = 0;     ///< the object's id until it is destroyed
+  uint64_t PresentId = 0;  ///< the object's id until its memory goes
+};
+
+/// The base of scene objects, components and assets: named objects that can be destroyed while others still refer to
+/// them. Main thread only.
+class EngineObject : public Object {
+ public:
+  EngineObject();
+  EngineObject(const EngineObject&) = delete;
+  EngineObject& operator=(const EngineObject&) = delete;
+  ~EngineObject() override;
+
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+
+  /// Above 0, and never given to another object.
+  uint64_t InstanceId() const { return life_->PresentId; }
+  bool IsDestroyed() const { return life_->LiveId == 0; }
+
+  /// Destroys the object inside the call; a second call does nothing. `Destroy` waits for the end of the frame.
+  virtual void DestroyNow() { MarkDestroyed(); }
+
+  /// "Name (Full.Class.Name)".
+  std::string ToString() const override;
+
+  /// The bytes that the object's data take. Assets with pixels, vertices or samples count those.
+  virtual int64_t MemorySize() const { return 0; }
+
+  /// How many engine objects are in memory, destroyed ones included.
+  static size_t Count();
+
+ protected:
+  void MarkDestroyed() { life_->LiveId = 0; }
+
+ private:
+  friend class HandleBase;
+
+  LifeRecord* life_;
+  std::string name_;
+};
+
+/// Whether an engine object is neither null nor destroyed. A handle answers the same by itself.
+inline bool IsAlive(const EngineObject* object) { return object && !object->IsDestroyed(); }
+
+template <std::derived_from<EngineObject> T>
+bool IsAlive(const std::shared_ptr<T>& object) {
+  return IsAlive(object.get());
+}
+
+}  // namespace Engine
