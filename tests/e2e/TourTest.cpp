@@ -29,6 +29,7 @@ class Tour : public testing::Test {
     EXPECT_TRUE(HasInOrder(run.Output, {"Pop-up PrivateProcyDialog", "Stage Sample.HomeStage", "Pop-up Dialog_Confirm",
                                         "Pop-up Ranking", "Stage Sample.DiceStage", "Stage Sample.HomeStage"}));
     EXPECT_THAT(run.ErrorOutput, HasSubstr("language:en,US")) << "the SDK's answer";
+    EXPECT_TRUE(HasInOrder(run.Output, {"Stage Sample.HomeStage", "A sound reached the mix"})) << "the game's sound";
 
     const Rect play_button{517, 44, 300, 70};
     EXPECT_GT(CountPixels(game_.Shot("03-home"), play_button, kAmber), 15'000);

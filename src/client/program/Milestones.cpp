@@ -3,6 +3,7 @@
 #include "base/reflection/Module.h"
 #include "base/text/Format.h"
 #include "client/hotfix/HotfixSystem.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/loop/Time.h"
 #include "environment/EvnServer.h"
 #include "foundation/config/Build.h"
@@ -11,8 +12,21 @@
 #include "ui/splash/SplashBehaviour.h"
 
 namespace RQFrame {
+namespace {
+
+bool is_sound_heard = false;
+
+/// The mix is read only until it first carries sound: that is all there is to tell of it, and unread it costs nothing.
+void Hear(std::span<const float> mix) {
+  if (std::ranges::all_of(mix, [](float sample) { return sample == 0.0f; })) return;
+  is_sound_heard = true;
+  AudioMixer::Mixed() -= &Hear;
+}
+
+}  // namespace
 
 Milestones::Milestones(const Console& console) : console_(console) {
+  if (!is_sound_heard) AudioMixer::Mixed() += &Hear;
   ahead_ = {
       {[] { return Build::VersionNameRemote.has_value(); },
        [] {
@@ -29,6 +43,7 @@ Milestones::Milestones(const Console& console) : console_(console) {
          return Concat("Loaded ", HotfixSystem::kModuleName, " from its bundle, to enter at ",
                        HotfixSystem::kEntryClass, ".", HotfixSystem::kEntryMethod, ", in frame ", Time::FrameCount());
        }},
+      {[] { return is_sound_heard; }, [] { return Concat("A sound reached the mix, in frame ", Time::FrameCount()); }},
   };
 }
 

@@ -7,8 +7,8 @@
 
 namespace RQFrame {
 
-/// Watches the game from outside and says how far it has come: each step of the start-up, and every stage and pop-up
-/// that is shown. Main thread only.
+/// Watches the game from outside and says how far it has come: each step of the start-up, the first sound that is
+/// mixed, and every stage and pop-up that is shown. Main thread only.
 class Milestones {
  public:
   explicit Milestones(const Console& console);
