@@ -32,6 +32,7 @@ std::vector<Fault> Faults() {
           {"SendsTooMuch", "+++++", {.Ranges = Overlong}},
           {"SendsTooLittle", "--++-", {.Ranges = Halved}},
           {"CutsEveryBody", "-----", {.CutAfter = 1000}},
+          {"HangsUp", "-----", {.Dropped = true}},
           {"StatesNoLength", "++--+", {.StatesLength = false}},
           {"Compresses", "-----", {.Headers = {{"Content-Encoding", "gzip"}}}},
           {"LoopsRedirects", "-----", Reply::Redirect("/file")},

@@ -388,6 +388,19 @@ TEST_F(StartUpTest, AClientThatRejectsItsUpdateNoLongerClaimsThatVersion) {
   });
 }
 
+TEST_F(StartUpTest, APackageWithoutItsDatabaseSaysSoAndStillLoadsItsOwnBundles) {
+  Run([](Client& client) {
+    DeleteFile(Application::StreamingAssetsPath() + "/vivaVived/Android/AssetDatabase.manifest");
+    Build::MicroPackageMode = false;
+    const LogCapture log;
+    client.Start();
+    EXPECT_TRUE(log.Contains("[ResBundleManager] InitAssetDatabase Error:"));
+    EXPECT_TRUE(log.Contains("[ResBundleManager] GetLoadedResBundleInternal Error bundleCrc is 0"));
+    EXPECT_EQ(CoinWidthIn(client.LoadShop()), 8);
+    EXPECT_THAT(client.Fetched(), IsEmpty());
+  });
+}
+
 TEST_F(StartUpTest, APackagedManifestWithAnotherCrcIsLoadedAllTheSame) {
   Run([](Client& client) {
     const std::string manifest = "/vivaVived/Android/" + RQUtil::toEncryptNameWithSubName("Android");
