@@ -33,6 +33,7 @@ std::vector<Fault> Faults() {
           {"SendsTooLittle", "--++-", {.Ranges = Halved}},
           {"CutsEveryBody", "-----", {.CutAfter = 1000}},
           {"HangsUp", "-----", {.Dropped = true}},
+          {"StatesNoTotal", "-----", {.Headers = {{"Content-Range", "bytes 0-99/many"}}}},
           {"StatesNoLength", "++--+", {.StatesLength = false}},
           {"Compresses", "-----", {.Headers = {{"Content-Encoding", "gzip"}}}},
           {"LoopsRedirects", "-----", Reply::Redirect("/file")},
