@@ -7,8 +7,8 @@ usage() {
   cat <<END
 usage: scripts/coverage.sh [--jobs N] [CTEST-OPTION...]
 
-Builds the coverage preset, runs the tests (the tour too, on both resource roads, through the tests in tests/e2e) and
-reports which lines of src/, sample/ and tools/ they reach. The options go to ctest, as in --label-regex '^net$'.
+Builds the coverage preset, runs the tests, plays the tour headless on both resource roads as ./run does, and reports
+which lines of src/, sample/ and tools/ they reach. The options go to ctest, as in --label-regex '^net$'.
 This is for finding what nothing runs, not a gate: it fails only when the build does.
 
   --jobs N   builds and tests N at a time; 3 unless given
@@ -31,11 +31,31 @@ say "Building coverage"
 [[ -f $folder/build.ninja ]] || cmake --preset coverage --log-level=WARNING
 ninja -C "$folder" --quiet -j "$jobs"
 
+# play_tour NAME [CLIENT OPTION...]: packs and serves the sample as ./run does, and plays the tour headless.
+play_tour() {
+  local out=$folder/tour/$1 announcement server
+  shift
+  rm -rf "$out" && mkdir -p "$out/game/server"
+  exec {announcements}< <(exec "$folder/bin/rqtool" serve "$out/game" --port 0)
+  server=$!
+  read -r -u "$announcements" announcement
+  "$folder/bin/rqtool" pack content --out "$out/game" --version 1.0.0 --gateway "${announcement##* }"
+  "$folder/bin/rqclient" --package "$out/game/package" --storage "$out/storage" --shots "$out" --headless \
+    --input content/tour.input --timeout 600 --fail-on-error "$@" >"$out/client.log" 2>&1 ||
+    echo "The tour $out failed: see $out/client.log"
+  kill "$server" && wait "$server" || true  # it writes its counts on the way out
+}
+
 say "Testing under coverage"
 rm -rf "$profiles" "$report" && mkdir -p "$profiles" "$report"
 # Every process writes its own file, clients and tools started by the tests as well.
-LLVM_PROFILE_FILE="$PWD/$profiles/%p-%m.profraw" ctest --preset coverage --parallel "$jobs" "$@" |
-  { grep -vE '^ *Start +[0-9]+:| Passed +[0-9.]+ sec$' || true; }
+export LLVM_PROFILE_FILE="$PWD/$profiles/%p-%m.profraw"
+ctest --preset coverage --parallel "$jobs" "$@" | { grep -vE '^ *Start +[0-9]+:| Passed +[0-9.]+ sec$' || true; }
+
+say "Playing the tour on both roads"
+play_tour on-demand
+play_tour full-update --full-update
+unset LLVM_PROFILE_FILE
 
 say "Reporting"
 # The processes that the soak kills on purpose leave files that cannot be read.
