@@ -32,6 +32,8 @@ std::vector<Fault> Faults() {
           {"SendsTooMuch", "+++++", {.Ranges = Overlong}},
           {"SendsTooLittle", "--++-", {.Ranges = Halved}},
           {"CutsEveryBody", "-----", {.CutAfter = 1000}},
+          {"HangsUp", "-----", {.Dropped = true}},
+          {"StatesNoTotal", "-----", {.Headers = {{"Content-Range", "bytes 0-99/many"}}}},
           {"StatesNoLength", "++--+", {.StatesLength = false}},
           {"Compresses", "-----", {.Headers = {{"Content-Encoding", "gzip"}}}},
           {"LoopsRedirects", "-----", Reply::Redirect("/file")},

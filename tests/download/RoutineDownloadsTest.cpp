@@ -137,6 +137,15 @@ TEST_F(RoutineDownloadsTest, ADestinationThatCannotBeReplacedIsAnErrorAndCostsNo
   EXPECT_THAT(TakeRanges(), IsEmpty());
 }
 
+TEST_F(RoutineDownloadsTest, AFolderThatIsAFileIsOneErrorBeforeAnyRequest) {
+  WriteFiles(ScratchFolder(), {{"downloads", "a file in the folder's way"}});
+  StartInFragments(10);
+  RunFrames(20);
+  EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("Not a directory")));
+  EXPECT_EQ(ends, 0u);
+  EXPECT_THAT(TakeRanges(), IsEmpty());
+}
+
 TEST_F(RoutineDownloadsTest, AThrowingHeaderCallbackEndsTheDownloadOnce) {
   StartInFragments(10, {}, {}, [](HttpRequest&) { throw Error("no token"); });
   ASSERT_TRUE(RunUntil([&] { return log.Count("-[Http Resp") == 4; }));

@@ -190,6 +190,9 @@ TEST_F(SpoiltModule, NoSymbols) {
 TEST(CommandLine, AFailureGivesItsReason) {
   SampleGame game;
   game.Pack("http://" + RefusingHost());
+  const auto only_the_key = ScratchFolder() / "only the key";
+  CreateFolder(only_the_key);
+  CopyFile(game.Output() / "package/ModuleKey.pem", only_the_key / "ModuleKey.pem");
   const struct {
     std::string Script;
     SampleGame::Options Options;
@@ -199,6 +202,7 @@ TEST(CommandLine, AFailureGivesItsReason) {
       {"jump", {}, "script.input, line 1 (jump): there is no such step"},
       {"quit", {"--screen", "1334"}, "--screen"},
       {"quit", {"--package", game.Content()}, "ModuleKey.pem"},
+      {"quit", {"--package", only_the_key}, "there is no first scene in"},
   };
   for (const auto& [script, options, reason] : cases) {
     const ClientRun run = game.Play(script, options);

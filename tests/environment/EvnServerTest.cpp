@@ -31,7 +31,10 @@ class EvnServerTest : public testing::Test {
  protected:
   static void WriteEnvironment(const Json& servers, const std::string& root = ScratchFolder() / "package") {
     const Json file = {{"LanguageList", "EN, ZH"}, {"ServerList", {{"Release", servers}}}};
-    FileUtils::WriteAllText(root + "/cfg/" + RQUtil::toEncryptToneName("Evn.json"), file.dump());
+    WriteEnvironmentText(file.dump(), root);
+  }
+  static void WriteEnvironmentText(const std::string& text, const std::string& root = ScratchFolder() / "package") {
+    FileUtils::WriteAllText(root + "/cfg/" + RQUtil::toEncryptToneName("Evn.json"), text);
   }
 
   void StartWithBothGateways() {
@@ -100,10 +103,21 @@ TEST_F(EvnServerTest, TheFileIsReadAgainUntilItNamesAGatewayAndRacesDoNotPileUp)
   RunSeconds(1);
   EXPECT_TRUE(log.Contains("[EvnServer] InitEvnAsync Error:"));
 
+  // Neither a damaged file nor one whose servers are not an object stops the start, nor names a gateway.
+  WriteEnvironmentText(R"({"ServerList": {"Release": )");
+  RunSeconds(2);
+  EXPECT_EQ(log.Count("[EvnServer] InitEvnAsync Error:"), 2);
+  WriteEnvironment(5);
+  RunSeconds(2);
+  EXPECT_TRUE(
+      log.Contains("[EvnServer] GetValue KEY:HttpGateUrl Tag1:ServerList Error:The value is not a JSON object."));
+  EXPECT_FALSE(environment->HttpGateUrl);
+
+  const int races = log.Count("RequestTestApi 域名API测速 >");
   WriteEnvironment({{"ResourceGateUrl", "http://resources"}});
   RunSeconds(21);
   EXPECT_FALSE(start->IsDone());
-  EXPECT_LE(log.Count("RequestTestApi 域名API测速 >"), 10);
+  EXPECT_LE(log.Count("RequestTestApi 域名API测速 >") - races, 10);
 
   WriteEnvironment({{"HttpGateUrl", main.Url()}}, GameEnvironment::AssetRootPath());  // A downloaded copy comes first.
   ASSERT_TRUE(AwaitVersion("3.0.0"));

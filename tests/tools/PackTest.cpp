@@ -191,6 +191,8 @@ TEST(Pack, RefusesWhatAClientCouldNotUse) {
       {{{"bundles/a.quab/A,B.txt", ""}}, "a.quab/A,B.txt: the name"},
       {{{"bundles/a.json/A.txt", ""}}, "add \".quab\""},
       {{{"bundles/Android/A.txt", ""}}, "that of the manifest"},
+      {{{"bundles/engine/A.txt", ""}}, "the name of a bundle cannot begin with \"engine\""},
+      {{{"bundles/a.quab/A.txt.options", "{}"}}, "a.quab/A.txt.options: the file that these options are for"},
       {{{"package.json", R"({"Language": "EN"})"}}, "package.json: Language"},
       {{{"package.json", R"({"ChannelType": ""})"}}, "package.json: ChannelType"},
       {{{"package.json", R"({"PackageVersionName": "2.0.0"})"}}, "another base"},

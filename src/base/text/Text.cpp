@@ -52,10 +52,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
   return EqualIgnoringCase(text.substr(0, start.size()), start);
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && EqualIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
 std::string_view TrimStart(std::string_view text) {

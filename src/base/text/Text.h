@@ -24,7 +24,6 @@ std::string ToUpper(std::string_view text);
 /// These ignore the case of ASCII letters only, which suits names, keys and protocol words.
 bool EqualIgnoringCase(std::string_view left, std::string_view right);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

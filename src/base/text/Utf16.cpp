@@ -93,6 +93,4 @@ int Utf16IndexOf(std::string_view text, std::string_view part, int start) {
   return PositionOfByte(text, text.find(part, ByteOffset(text, start)));
 }
 
-int Utf16LastIndexOf(std::string_view text, std::string_view part) { return PositionOfByte(text, text.rfind(part)); }
-
 }  // namespace Engine

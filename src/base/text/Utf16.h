@@ -26,9 +26,8 @@ size_t ByteOffset(std::string_view text, int position);
 std::string Utf16Substring(std::string_view text, int start, int length);
 std::string Utf16Substring(std::string_view text, int start);
 
-/// The position of the first `part` at or after `start`, or of the last one; -1 when there is none.
+/// The position of the first `part` at or after `start`; -1 when there is none.
 int Utf16IndexOf(std::string_view text, std::string_view part, int start = 0);
-int Utf16LastIndexOf(std::string_view text, std::string_view part);
 
 /// Removes the first character from text that is not empty, and gives it.
 char32_t TakeCodePoint(std::string_view& text);

@@ -106,10 +106,6 @@ void KeyValueStore::DeleteKey(const std::string& key) {
   Change([&](Settings& values) { values.erase(key); });
 }
 
-void KeyValueStore::DeleteAll() {
-  Change([](Settings& values) { values.clear(); });
-}
-
 void KeyValueStore::Save() {
   WithStore([](Store& store) {
     if (!store.Changed) return;

@@ -23,7 +23,6 @@ class KeyValueStore {
   static void SetString(const std::string& key, std::string value);
 
   static void DeleteKey(const std::string& key);
-  static void DeleteAll();
 
   /// Does nothing without changes. Throws `IOError`, and then keeps the changes for the next try.
   static void Save();

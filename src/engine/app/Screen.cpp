@@ -40,12 +40,6 @@ Rect Screen::SafeArea() {
                           Size() - Vector2{display.InsetRight * scale.x, display.InsetTop * scale.y});
 }
 
-float Screen::Dpi() { return Current().Native.Dpi * Scale().x; }
-
-ScreenOrientation Screen::Orientation() {
-  return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
-}
-
 const Display& Screen::CurrentDisplay() { return Current().Native; }
 
 void Screen::SetDisplay(const Display& display) {

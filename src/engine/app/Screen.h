@@ -11,13 +11,10 @@ struct Resolution {
   bool operator==(const Resolution&) const = default;
 };
 
-enum class ScreenOrientation { Portrait, Landscape };
-
 /// The device's display, in its own pixels.
 struct Display {
   int Width = 720;
   int Height = 1280;
-  float Dpi = 320.0f;
   /// What a notch or rounded corners take from each edge.
   float InsetTop = 0.0f;
   float InsetBottom = 0.0f;
@@ -40,8 +37,6 @@ class Screen {
 
   /// In the pixels of the current resolution, from the bottom left corner.
   static Rect SafeArea();
-  static float Dpi();
-  static ScreenOrientation Orientation();
 
   static const Display& CurrentDisplay();
   /// For the window, `main` or a test. The resolution becomes the display's.

@@ -3,8 +3,6 @@
 #include <mutex>
 #include <random>
 
-#include "engine/math/Vector4.h"
-
 // The standard's distributions differ between libraries, so numbers are made from the generator's raw bits.
 
 namespace Engine {
@@ -53,15 +51,6 @@ int Random::Range(int min, int max) {
   return static_cast<int>(span < 0 ? min - offset : min + offset);
 }
 
-Vector2 Random::InsideUnitCircle() { return InsideUnitBall<Vector2>(); }
-
 Vector3 Random::InsideUnitSphere() { return InsideUnitBall<Vector3>(); }
-
-Vector3 Random::OnUnitSphere() { return InsideUnitSphere().Normalized(); }
-
-Quaternion Random::Rotation() {
-  const Vector4 point = InsideUnitBall<Vector4>().Normalized();
-  return {point.x, point.y, point.z, point.w};
-}
 
 }  // namespace Engine

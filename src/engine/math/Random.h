@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 
@@ -18,11 +18,7 @@ struct Random {
   /// From `min` towards `max`, which is left out; `min` when they are equal.
   static int Range(int min, int max);
 
-  static Vector2 InsideUnitCircle();
   static Vector3 InsideUnitSphere();
-  static Vector3 OnUnitSphere();
-  /// Every orientation is equally likely.
-  static Quaternion Rotation();
 };
 
 }  // namespace Engine

@@ -13,10 +13,6 @@ float DeltaAngle(float from, float to) {
   return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float MoveTowards(float current, float target, float max_step) {
-  return std::abs(target - current) <= max_step ? target : current + Sign(target - current) * max_step;
-}
-
 bool Approximately(float a, float b) {
   return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }

@@ -39,7 +39,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles in degrees, in -180..180.
 float DeltaAngle(float from, float to);
-float MoveTowards(float current, float target, float max_step);
 
 /// Equal but for rounding: within a millionth of the larger.
 bool Approximately(float a, float b);

@@ -27,12 +27,6 @@ struct Vector2 {
   static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
   static constexpr Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
   static constexpr Vector2 Lerp(Vector2 from, Vector2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-  static Vector2 MoveTowards(Vector2 current, Vector2 target, float max_step);
-  static Vector2 ClampMagnitude(Vector2 vector, float max_length);
-  /// In degrees, 0..180; 0 when either has no direction.
-  static float Angle(Vector2 from, Vector2 to);
-  /// In degrees, -180..180; positive is anticlockwise.
-  static float SignedAngle(Vector2 from, Vector2 to);
   /// The z of the cross product.
   static constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 

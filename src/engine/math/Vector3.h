@@ -35,15 +35,11 @@ struct Vector3 {
   }
   static constexpr Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
   static constexpr Vector3 Lerp(Vector3 from, Vector3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-  static Vector3 MoveTowards(Vector3 current, Vector3 target, float max_step);
-  static Vector3 ClampMagnitude(Vector3 vector, float max_length);
   /// In degrees, 0..180; 0 when either has no direction.
   static float Angle(Vector3 from, Vector3 to);
   static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
-  /// The part of `vector` that lies along `direction`.
-  static Vector3 Project(Vector3 vector, Vector3 direction);
   static constexpr Vector3 FromXY(Vector2 xy, float z = 0.0f) { return {xy.x, xy.y, z}; }
 
   constexpr float SqrMagnitude() const { return Dot(*this, *this); }

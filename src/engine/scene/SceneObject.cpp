@@ -225,12 +225,6 @@ std::vector<Handle<Component>> SceneObject::GetComponentsInChildren(const Type& 
   return found;
 }
 
-std::vector<Handle<Component>> SceneObject::GetComponentsInParent(const Type& type, Inactive inactive) const {
-  std::vector<Handle<Component>> found;
-  VisitUp(*this, inactive, AllInto(found, type));
-  return found;
-}
-
 bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
   bool received = false;
   for (const auto& component : std::vector(components_)) {

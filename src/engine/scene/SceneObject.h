@@ -73,7 +73,6 @@ class SceneObject final : public EngineObject {
   Handle<Component> GetComponentInParent(const Type& type, Inactive inactive = Inactive::Skip) const;
   std::vector<Handle<Component>> GetComponents(const Type& type) const;
   std::vector<Handle<Component>> GetComponentsInChildren(const Type& type, Inactive inactive = Inactive::Skip) const;
-  std::vector<Handle<Component>> GetComponentsInParent(const Type& type, Inactive inactive = Inactive::Skip) const;
 
   template <class T>
   Handle<T> GetComponent() const {
@@ -94,10 +93,6 @@ class SceneObject final : public EngineObject {
   template <class T>
   std::vector<Handle<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
     return AllAs<T>(GetComponentsInChildren(ClassOf<T>(), inactive));
-  }
-  template <class T>
-  std::vector<Handle<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
-    return AllAs<T>(GetComponentsInParent(ClassOf<T>(), inactive));
   }
 
   /// Calls the registered method of that name on each component of an active object, with `argument` if it takes one;

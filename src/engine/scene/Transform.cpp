@@ -181,12 +181,6 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
   if (point != Position()) SetRotation(Quaternion::LookRotation(point - Position(), up));
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
-}
-
 const Matrix4x4& Transform::LocalToWorld() const {
   if (std::exchange(has_moved_, false)) {
     const Matrix4x4 local = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);

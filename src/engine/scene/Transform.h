@@ -73,15 +73,12 @@ class Transform : public Component {
   void LookAt(Vector3 point, Vector3 up = Vector3::Up());
   /// Turns about the node's own axes.
   void Rotate(Vector3 degrees) { SetLocalRotation(local_rotation_ * Quaternion::Euler(degrees)); }
-  /// Swings the node about an axis through a point of the world.
-  void RotateAround(Vector3 point, Vector3 axis, float degrees);
 
   const Matrix4x4& LocalToWorld() const;
   Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
   Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
-  Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(Rotation()) * world; }
 
   /// Differs from its last reading whenever the node may have moved in the world since.
   uint32_t PlacementVersion() const;

@@ -47,7 +47,9 @@ void PlaceDatabase(PackageKind kind) {
     Log::InfoToFile("[VersionDownloadController] move AssetDatabase.manifest:" + unpacked);
     MoveFileOver(unpacked, GameEnvironment::AssetConfigPath());
   } else if (kind == PackageKind::Full) {
-    DeleteFile(GameEnvironment::AssetConfigPath());  // the bundles that it lists have gone
+    // The bundles that the earlier one lists have gone, and without a new one the package's own would be loaded
+    // under the new version's name.
+    throw FileNotFoundError(Concat("The full package has no ", RQAssetDatabase::kFileName));
   }
 }
 

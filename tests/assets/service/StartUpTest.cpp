@@ -388,6 +388,32 @@ TEST_F(StartUpTest, AClientThatRejectsItsUpdateNoLongerClaimsThatVersion) {
   });
 }
 
+TEST_F(StartUpTest, APackageWithoutItsDatabaseOrItsManifestStartsAndSaysSo) {
+  const struct {
+    std::string File;
+    std::vector<std::string> Lines;
+    std::optional<int> CoinWidth;  ///< None where the bundles' dependencies are unknown.
+  } cases[] = {
+      {"AssetDatabase.manifest",
+       {"[ResBundleManager] InitAssetDatabase Error:", "GetLoadedResBundleInternal Error bundleCrc is 0"},
+       8},
+      {RQUtil::toEncryptNameWithSubName("Android"), {"[ResBundleManager] LoadManifestExternal error bundlePath:"}, {}},
+  };
+  for (const auto& [file, lines, coin_width] : cases) {
+    Run([&](Client& client) {
+      DeleteFile(Application::StreamingAssetsPath() + "/vivaVived/Android/" + file);
+      Build::MicroPackageMode = false;
+      const LogCapture log;
+      client.Start();
+      for (const std::string& line : lines) EXPECT_TRUE(log.Contains(line)) << file;
+      const auto shop = client.LoadShop();
+      EXPECT_TRUE(shop) << file;
+      if (coin_width) EXPECT_EQ(CoinWidthIn(shop), *coin_width);
+      EXPECT_THAT(client.Fetched(), IsEmpty());
+    });
+  }
+}
+
 TEST_F(StartUpTest, APackagedManifestWithAnotherCrcIsLoadedAllTheSame) {
   Run([](Client& client) {
     const std::string manifest = "/vivaVived/Android/" + RQUtil::toEncryptNameWithSubName("Android");

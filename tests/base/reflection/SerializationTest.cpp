@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
 #include "base/reflection/Serialization.h"
+#include "base/text/Text.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +65,21 @@ TEST_P(SerializationTest, RefusesWhatItCannotWriteOrRead) {
   EXPECT_THROW(Deserialize(list, GetParam(), ClassOf<Seat>()), FormatError);
   for (size_t size = 0; size < list.size(); ++size) {
     EXPECT_THROW(Deserialize(ByteView(list).first(size), GetParam()), FormatError) << size;
+  }
+}
+
+TEST(XmlSerialization, NamesATypeOrAValueThatItDoesNotKnow) {
+  const auto seat = New<Seat>();
+  seat->Stakes = {{1, Suit::Spades}};
+  seat->Neighbour = New<DealerSeat>();
+  const std::string xml(AsText(Serialize(seat, SerialForm::Xml)));
+  const std::string dealer = ClassOf<DealerSeat>().FullName();
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {dealer, dealer + "s", "There is no type " + dealer + "s."}, {">Spades<", ">Clubs<", " has no value Clubs."}};
+  for (const auto& [from, to, message] : cases) {
+    ASSERT_TRUE(Contains(xml, from)) << xml;
+    EXPECT_THAT([&] { Deserialize(AsBytes(Replace(xml, from, to)), SerialForm::Xml); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr(message)));
   }
 }
 

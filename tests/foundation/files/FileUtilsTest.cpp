@@ -233,6 +233,19 @@ TEST_F(FileUtilsTest, ADamagedEntryEndsTheExtractionWithAFailure) {
 
   ReplaceFile(At("empty.zip"), "");
   EXPECT_THROW(FileUtils::ExtractZipFile(At("empty.zip"), At("out")), IOError);
+
+  // A stream that fails under the library comes back as the library's own error.
+  struct FailingAtTheStart : MemoryStream {
+    using MemoryStream::MemoryStream;
+    size_t Read(std::span<uint8_t> buffer) override {
+      if (Position() < 30) throw IOError("the disk failed");
+      return MemoryStream::Read(buffer);
+    }
+  };
+  FailingAtTheStart failing(ZipOf({{"only", "lost"}}));
+  EXPECT_THAT([&] { FileUtils::ExtractZipFile(failing, At("failed")); },
+              testing::ThrowsMessage<IOError>(HasSubstr("Input/output error")));
+  EXPECT_FALSE(FolderExists(At("failed")));
 }
 
 class FileUtilsInThreadTest : public FileUtilsTest {

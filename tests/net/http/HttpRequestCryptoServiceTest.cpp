@@ -117,18 +117,28 @@ TEST_F(HttpRequestCryptoServiceTest, TheCacheKeepsWhatParsesAndDropsWhatDoesNot)
   EXPECT_EQ(LoadCached("/missing"), "null");
 }
 
-TEST_F(HttpRequestCryptoServiceTest, AnArchiveMustHoldTheNamedFile) {
-  for (const std::string name : {"a.json", "b.json"}) {
+TEST_F(HttpRequestCryptoServiceTest, AnArchiveMustHoldTheNamedFileWhole) {
+  const auto zipped = [](const std::string& name) {
     MemoryStream archive;
     ZipWriter writer(archive);
     writer.Add(name, AsBytes(kPlain));
     writer.Finish();
     archive.SetPosition(0);
-    server.Serve("/" + name, {.Body = archive.ReadToEnd()});
-  }
+    return archive.ReadToEnd();
+  };
+  Bytes damaged = zipped("c.json");
+  damaged.at(30 + 6) ^= 0xff;  // the first byte behind the entry's header and its name
+  server.Serve("/a.json", {.Body = zipped("a.json")});
+  server.Serve("/b.json", {.Body = zipped("b.json")});
+  server.Serve("/c.json", {.Body = damaged});
+
   EXPECT_EQ(LoadCached("/a.json", true), kPlain);
   EXPECT_EQ(ReadFile(cache + RQUtil::toEncryptIoneName(server.Url("/a.json"))), kIone);
   EXPECT_EQ(LoadCached("/b.json", true), "null");
+  EXPECT_EQ(LoadCached("/c.json", true), "null");
+  EXPECT_TRUE(log.Contains("The archive could not be extracted."));
+  EXPECT_FALSE(FileExists(cache + RQUtil::toEncryptIoneName(server.Url("/c.json"))));
+  EXPECT_FALSE(FileExists(cache + "c.json")) << "nothing half extracted";
 }
 
 }  // namespace

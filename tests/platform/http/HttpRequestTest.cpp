@@ -72,6 +72,11 @@ TEST(HttpRequest, ReadsALargeLocalFileOverSeveralFramesAndHonoursARange) {
   ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
   EXPECT_EQ(request->ResponseCode(), 206);
   EXPECT_TRUE(AsText(*request->Data()) == content.substr(80));
+
+  const Request beyond = HttpRequest::Get("file://" + path);
+  beyond->SetRequestHeader("Range", "bytes=9000001-");
+  EXPECT_EQ(Finished(beyond)->ResponseCode(), 416);
+  EXPECT_EQ(beyond->Result(), RequestResult::ProtocolError);
 }
 
 TEST(HttpRequest, SendsFormsVerbsAndHeadersAndUnpacksGzip) {
@@ -171,9 +176,12 @@ TEST(HttpRequest, TalksOnlyToAServerWhoseCertificateIsTrustedValidAndItsOwn) {
   }
 }
 
-TEST(HttpRequest, ACertificateHandlerIsAskedOnAReusedConnectionToo) {
+TEST(HttpRequest, ACertificateHandlerIsAskedOnAReusedConnectionTooAndMayThrow) {
   struct Refusing : CertificateHandler {
     bool ValidateCertificate(ByteView certificate) override { return !PassedStandardValidation(certificate); }
+  };
+  struct Throwing : CertificateHandler {
+    bool ValidateCertificate(ByteView) override { throw std::runtime_error("no certificate store"); }
   };
   const TestCertificate certificate = TestCertificate::ForLoopback();
   Network::SetTrustRoot(certificate.CertificateFile);
@@ -182,6 +190,11 @@ TEST(HttpRequest, ACertificateHandlerIsAskedOnAReusedConnectionToo) {
   const Request request = HttpRequest::Get(server.Url("/"));
   request->CertificateCheck = std::make_shared<Refusing>();
   EXPECT_EQ(Finished(request)->ResponseCode(), 0);
+
+  const Request thrown = HttpRequest::Get(server.Url("/"));
+  thrown->CertificateCheck = std::make_shared<Throwing>();
+  EXPECT_EQ(Finished(thrown)->Result(), RequestResult::ConnectionError);
+  EXPECT_THAT(thrown->ErrorText().value_or(""), testing::HasSubstr("no certificate store"));
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 

@@ -114,6 +114,14 @@ TEST(WebSocket, BadAddressesFailInALaterFrame) {
     EXPECT_NE(Open(socket, url), "") << url;
     EXPECT_EQ(socket.State(), WebSocketState::Closed);
   }
+
+  WebSocket closed;
+  std::vector<std::string> errors;
+  closed.Send(ToBytes("hi"), [&](const WebSocketError* error) { errors.push_back(error ? error->what() : ""); });
+  closed.Receive(10, [&](const WebSocketError* error, const auto&) { errors.push_back(error ? error->what() : ""); });
+  EXPECT_TRUE(errors.empty()) << "completed inside the call";
+  ASSERT_TRUE(RunUntil([&] { return errors.size() == 2; }));
+  EXPECT_THAT(errors, testing::Each(HasSubstr("The WebSocket is not open")));
 }
 
 class WebSocketListenerTest : public testing::Test {

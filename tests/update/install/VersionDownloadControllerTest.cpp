@@ -304,6 +304,7 @@ const Fault kFullFaults[] = {
     {"HalfUnpacked", BlockUnpacking},
     {"AssemblyCannotBeMoved",
      [](FileTree& package) { package["vivaVived/AssemblyFile"] = package["AssemblyFolder/AssemblyFile/below"] = {}; }},
+    {"WithoutADatabase", [](FileTree& package) { package.erase(RQTool::Layout::kDatabase); }},
     {"DatabaseOfAnotherBase",
      [](FileTree& package) { package[RQTool::Layout::kDatabase] = RQTool::Scrambled("ResourceVersion=2000000\n\n"); }},
 };
