@@ -175,5 +175,18 @@ TEST(EveryRelativeAction, IsUndoneByItsReverse) {
   }
 }
 
+TEST(EveryAbsoluteMove, HasACopyThatReversesAsANewOneDoesAfterTheSourceHasRun) {
+  for (const Maker& make : {Make<CCMoveTo>(1.0f, CCPoint(9, 4)), Make<CCJumpTo>(1.0f, CCPoint(9, 4), 5.0f, 3u),
+                            Make<CCBezierTo>(1.0f, CCPoint(0, 9), CCPoint(9, 9), CCPoint(9, 1))}) {
+    const auto source = Cast<CCFiniteTimeAction>(make());
+    SCOPED_TRACE(source->ToString());
+    Finish(NewNode(), source);
+    const auto fresh = Cast<CCFiniteTimeAction>(make());
+    for (const auto& copy : {source->Copy(), Cast<CCAction>(source->Copy(make()))}) {
+      EXPECT_EQ(Film(Cast<CCFiniteTimeAction>(copy)->Reverse()), Film(fresh->Reverse()));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace RQAction

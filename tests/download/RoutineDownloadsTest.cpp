@@ -148,9 +148,35 @@ TEST_F(RoutineDownloadsTest, AFolderThatIsAFileIsOneErrorBeforeAnyRequest) {
 
 TEST_F(RoutineDownloadsTest, AThrowingHeaderCallbackEndsTheDownloadOnce) {
   StartInFragments(10, {}, {}, [](HttpRequest&) { throw Error("no token"); });
-  ASSERT_TRUE(RunUntil([&] { return log.Count("-[Http Resp") == 4; }));
+  // The requests are sent all the same, but their round is over before they are answered.
+  ASSERT_TRUE(RunUntil([&] { return log.Count("-[Http Error") == 4; }));
   EXPECT_THAT(errors, ElementsAre("no token"));
   EXPECT_EQ(ends, 0u);
+  EXPECT_EQ(ReadFileText(destination + ".ctmp"), std::string(10, '\0'));
+}
+
+TEST_F(RoutineDownloadsTest, ARequestThatOutlivesItsRoundWritesNothing) {
+  // The callback's error frees the last fragment while its request goes on, held by the server. The others then end
+  // the round, and the next one fetches that fragment again and delivers the file.
+  bool has_thrown = false;
+  const auto before = [&](HttpRequest& request) {
+    if (request.RequestHeaders().Find("Range") == "bytes=9-9" && !std::exchange(has_thrown, true)) {
+      throw Error("no token yet");
+    }
+  };
+  server.Serve(kPath, [&, held = true](const ReceivedRequest& request) mutable {
+    return Reply{.Body = content, .Held = request.Header("Range") == "bytes=9-9" && std::exchange(held, false)};
+  });
+  StartInFragments(10, {}, {}, before);
+  AwaitOutcome();
+  ASSERT_TRUE(IsDelivered(content));
+
+  server.Release();
+  ASSERT_TRUE(RunUntil([&] { return server.Waiting() == 0; }));
+  RunFrames(20);
+  EXPECT_TRUE(IsDelivered(content));
+  EXPECT_EQ(ends, 1u);
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(RoutineDownloadsTest, AFragmentNeverWritesIntoItsNeighbour) {

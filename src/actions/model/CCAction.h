@@ -60,14 +60,16 @@ class CCAction : public Object, public ICCCopyable {
 
   /// Runs after any constructor but a copy's: the place to pass the arguments to a virtual `Init...` function.
   virtual void InitFromArguments() {}
+  /// Runs on a copy that `Copy` has made: the place to drop what the source worked out at its last start.
+  virtual void OnCopied() {}
   void OnConstructed() override;
 
   template <class Self>
   static std::shared_ptr<Self> CopyOf(const Self& source, const std::shared_ptr<ICCCopyable>& zone) {
-    if (!zone) return New<Self>(source);
-    auto copy = Cast<Self>(zone);
+    auto copy = zone ? Cast<Self>(zone) : New<Self>(source);
     if (!copy) throw InvalidCastError("The zone is not a " + DottedName(typeid(Self)));
-    *copy = source;
+    if (zone) *copy = source;
+    static_cast<CCAction&>(*copy).OnCopied();
     return copy;
   }
 

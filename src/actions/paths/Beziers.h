@@ -40,6 +40,10 @@ class CCBezierTo : public CopyableAs<CCBezierTo, CCBezierBy> {
 
   void StartWithTarget(CCNode* target) override;
 
+ protected:
+  /// Until it starts, a copy's offsets are its positions, as a new one's are.
+  void OnCopied() override { offsets_ = positions_; }
+
  private:
   CCBezierConfig positions_;
 };

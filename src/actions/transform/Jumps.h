@@ -36,6 +36,10 @@ class CCJumpTo : public CopyableAs<CCJumpTo, CCJumpBy> {
 
   void StartWithTarget(CCNode* target) override;
 
+ protected:
+  /// Until it starts, a copy's delta is its end, as a new one's is.
+  void OnCopied() override { delta_ = end_; }
+
  private:
   CCPoint end_;
 };

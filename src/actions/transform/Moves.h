@@ -24,7 +24,8 @@ class CCMoveBy : public CopyableAs<CCMoveBy, CCActionInterval> {
   Drift<CCPoint> drift_;
 };
 
-/// Moves the node to a point, overruling whatever else moves it. Its reverse undoes the last start's move.
+/// Moves the node to a point, overruling whatever else moves it. Its reverse undoes the last start's move: before any
+/// start, and so in a copy, it does not move.
 class CCMoveTo : public CopyableAs<CCMoveTo, CCMoveBy> {
  public:
   CCMoveTo(float duration, CCPoint end) : CopyableAs(duration, end) {}
@@ -33,6 +34,9 @@ class CCMoveTo : public CopyableAs<CCMoveTo, CCMoveBy> {
 
   void StartWithTarget(CCNode* target) override;
   void Update(float time) override;
+
+ protected:
+  void OnCopied() override { delta_ = {}; }
 
  private:
   CCPoint end_;

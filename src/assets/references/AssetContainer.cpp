@@ -12,9 +12,9 @@
 namespace RQFrame {
 namespace {
 
-std::shared_ptr<EngineObject> FirstOfType(const TypedAssetList& list, const Type& type) {
+Handle<EngineObject> FirstOfType(const TypedAssetList& list, const Type& type) {
   const auto found =
-      std::ranges::find_if(list.objectList, [&](const auto& object) { return IsAlive(object) && object->IsA(type); });
+      std::ranges::find_if(list.objectList, [&](const auto& object) { return object && object->IsA(type); });
   return found == list.objectList.end() ? nullptr : *found;
 }
 
@@ -35,13 +35,12 @@ RQ_CLASS(AssetContainer, Component)
     .Field("resBundleList", &AssetContainer::resBundleList)
     .Field("allTypesAsset", &AssetContainer::allTypesAsset);
 
-std::shared_ptr<EngineObject> AssetContainer::GetObjectByAssetName(const std::string& asset_name,
-                                                                   const Type& type) const {
+Handle<EngineObject> AssetContainer::GetObjectByAssetName(const std::string& asset_name, const Type& type) const {
   const auto list = std::ranges::find(allTypesAsset, asset_name, &TypedAssetList::assetName);
   return list == allTypesAsset.end() ? nullptr : FirstOfType(*list, type);
 }
 
-std::shared_ptr<EngineObject> AssetContainer::GetObjectByIndex(int index, const Type& type) const {
+Handle<EngineObject> AssetContainer::GetObjectByIndex(int index, const Type& type) const {
   return index >= 0 && index < std::ssize(allTypesAsset) ? FirstOfType(allTypesAsset[index], type) : nullptr;
 }
 

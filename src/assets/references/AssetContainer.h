@@ -21,11 +21,14 @@ struct AssetItem {
 
 struct TypedAssetList {
   std::string assetName;
-  std::vector<std::shared_ptr<EngineObject>> objectList;
+  std::vector<Handle<EngineObject>> objectList;
 };
 
 /// The assets that a template's author has listed for its scripts: some linked directly, and some only named, to be
 /// loaded when they are needed. What it loads, it retains until it is destroyed.
+///
+/// The linked objects are handles, since they may be nodes of the container's own tree, its own node included. That
+/// node keeps the assets that its template names; one that code adds is held weakly.
 class AssetContainer : public Component, public IReleaseList, public IPrebuildComponent {
  public:
   /// Not called once the container has been destroyed.
@@ -33,17 +36,17 @@ class AssetContainer : public Component, public IReleaseList, public IPrebuildCo
 
   /// For the game; the framework does not read it.
   bool isWeakness = true;
-  std::vector<std::shared_ptr<EngineObject>> assetList;
+  std::vector<Handle<EngineObject>> assetList;
   std::vector<AssetItem> resBundleList;
   std::vector<TypedAssetList> allTypesAsset;
 
-  const std::vector<std::shared_ptr<EngineObject>>& AssetList() const { return assetList; }
+  const std::vector<Handle<EngineObject>>& AssetList() const { return assetList; }
   const std::vector<AssetItem>& ResBundleList() const { return resBundleList; }
   const std::vector<TypedAssetList>& AllTypesAsset() const { return allTypesAsset; }
 
   /// The first object of that class in one list of `allTypesAsset`: the first of that name, or the one at that place.
-  std::shared_ptr<EngineObject> GetObjectByAssetName(const std::string& asset_name, const Type& type) const;
-  std::shared_ptr<EngineObject> GetObjectByIndex(int index, const Type& type) const;
+  Handle<EngineObject> GetObjectByAssetName(const std::string& asset_name, const Type& type) const;
+  Handle<EngineObject> GetObjectByIndex(int index, const Type& type) const;
 
   /// Loads an entry of `resBundleList` as exactly a `Sprite`, `SceneObject`, `Shader`, `Texture2D` or `Material`. Null
   /// for any other type, and for an entry that is missing or malformed.

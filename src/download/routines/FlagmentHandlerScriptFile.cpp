@@ -12,18 +12,20 @@ namespace RQFrame {
 
 FlagmentHandlerScriptFile::FlagmentHandlerScriptFile(std::string save_path, std::shared_ptr<DownFlagment> flagment,
                                                      std::weak_ptr<HttpRequest> request,
-                                                     std::optional<int64_t> file_size)
+                                                     std::optional<int64_t> file_size,
+                                                     std::shared_ptr<const FlagmentManager> table)
     : save_path_(std::move(save_path)),
       flagment_(std::move(flagment)),
       request_(std::move(request)),
-      file_size_(file_size) {
+      file_size_(file_size),
+      table_(std::move(table)) {
   if (!flagment_) throw ArgumentNullError("flagment");
 }
 
 void FlagmentHandlerScriptFile::ReceiveContentLengthHeader(uint64_t content_length) {
   content_length_ = content_length;
   const auto request = request_.lock();
-  if (!request || file_) return;
+  if (!request || file_ || IsRoundOver()) return;
   RefuseLoginPage(*request, save_path_);
   writable_ = std::min<int64_t>(
       WritableBytesOf(request->ResponseCode(), request->ResponseHeaders(), flagment_->NextOffset(), file_size_),
@@ -40,6 +42,7 @@ void FlagmentHandlerScriptFile::ReceiveContentLengthHeader(uint64_t content_leng
 }
 
 bool FlagmentHandlerScriptFile::ReceiveData(ByteView data) {
+  if (IsRoundOver()) close();
   if (!file_) return false;
   const ByteView own = data.first(std::min<size_t>(data.size(), writable_));
   if (!Log::Try([&] { file_->Write(own); }, "path:" + save_path_)) return false;

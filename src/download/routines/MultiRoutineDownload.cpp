@@ -55,7 +55,7 @@ void MultiRoutineDownload::RequestFlagments() {
     part.OnComplete = Bind(this, [this, flagment] { OnFlagmentEnded(flagment); });
     part.OnError =
         Bind(this, [this, flagment](const std::optional<std::string>& error) { OnFlagmentFailed(flagment, error); });
-    part.RequestFlagment(flagment, total_size_);
+    part.RequestFlagment(flagment, total_size_, table_);
   }
 }
 

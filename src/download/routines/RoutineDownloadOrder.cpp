@@ -18,12 +18,12 @@ void RoutineDownloadOrder::Finish(const std::string& temp_path, const std::optio
   if (OnComplete) RQCallback::CallActionWithTryCatch(OnComplete, [this](const std::string& message) { Fail(message); });
 }
 
-void RoutineDownloadOrder::RequestFlagment(std::shared_ptr<DownFlagment> flagment,
-                                           std::optional<int64_t> file_size) const {
+void RoutineDownloadOrder::RequestFlagment(std::shared_ptr<DownFlagment> flagment, std::optional<int64_t> file_size,
+                                           std::shared_ptr<const FlagmentManager> table) const {
   if (!flagment) throw ArgumentNullError("flagment");
   // The request service disposes of an attempt's handler before it makes the next attempt.
-  const auto prepare = [flagment, file_size, path = SavePath, own = SetRequestHeader](HttpRequest& request) {
-    request.Receiver = std::make_shared<FlagmentHandlerScriptFile>(path, flagment, Weak(&request), file_size);
+  const auto prepare = [flagment, file_size, table, path = SavePath, own = SetRequestHeader](HttpRequest& request) {
+    request.Receiver = std::make_shared<FlagmentHandlerScriptFile>(path, flagment, Weak(&request), file_size, table);
     request.SetRequestHeader("Range", Format("bytes={0}-{1}", flagment->NextOffset(), flagment->mEndRange));
     if (own) own(request);
   };

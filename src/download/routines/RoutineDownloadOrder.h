@@ -5,6 +5,7 @@
 #include <string>
 
 #include "download/fragments/DownFlagment.h"
+#include "download/fragments/FlagmentManager.h"
 #include "engine/scene/Component.h"
 #include "net/http/HttpCallbacks.h"
 
@@ -29,8 +30,9 @@ struct RoutineDownloadOrder {
   void Fail(const std::optional<std::string>& error) const;
   /// Moves the finished file to `SavePath`, and calls `OnComplete` if that worked.
   void Finish(const std::string& temp_path, const std::optional<std::string>& record_path) const;
-  /// Requests the rest of a fragment into the file at `SavePath`.
-  void RequestFlagment(std::shared_ptr<DownFlagment> flagment, std::optional<int64_t> file_size) const;
+  /// Requests the rest of a fragment into the file at `SavePath`; for a round of `table`, while that is open.
+  void RequestFlagment(std::shared_ptr<DownFlagment> flagment, std::optional<int64_t> file_size,
+                       std::shared_ptr<const FlagmentManager> table = nullptr) const;
 };
 
 }  // namespace RQFrame

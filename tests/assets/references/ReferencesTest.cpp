@@ -50,7 +50,7 @@ TEST_F(ReferencesTest, AContainerFindsLinkedObjectsByNameIndexAndClass) {
   EXPECT_EQ(shelf->GetObjectByAssetName("loot", ClassOf<SceneObject>())->Name(), "Chest");
   EXPECT_FALSE(shelf->GetObjectByAssetName("loot", ClassOf<TextData>())) << "the first list of a name decides";
   EXPECT_TRUE(shelf->GetObjectByIndex(1, ClassOf<TextData>()));
-  EXPECT_EQ(shelf->GetTransform()->Find("Hook")->GetSceneObject(), shelf->GetObjectByIndex(2, ClassOf<Object>()).get());
+  EXPECT_EQ(shelf->GetTransform()->Find("Hook")->GetSceneObject(), shelf->GetObjectByIndex(2, ClassOf<Object>()).Get());
   for (const int index : {-1, 3}) EXPECT_FALSE(shelf->GetObjectByIndex(index, ClassOf<Object>()));
 }
 
@@ -74,6 +74,19 @@ TEST_F(ReferencesTest, AContainerLoadsOnDemandAndHoldsWhatItLoadedUntilItGoes) {
   system_.FinishLoads();
   EXPECT_THAT(arrived, ElementsAre("Coin (Engine.Sprite)"));
   EXPECT_EQ(coin->RefCount, 1);
+}
+
+TEST_F(ReferencesTest, AContainerThatListsItsOwnNodeGoesWithIt) {
+  const std::string json = R"({"AssetContainer": {"allTypesAsset": [["own", ["."]]]}})";
+  const std::weak_ptr<SceneObject> template_root = TemplateFromJson(json);
+  EXPECT_TRUE(template_root.expired());
+
+  const size_t before = EngineObject::Count();
+  const auto own = InstantiateJson(json);
+  EXPECT_EQ(own->GetComponent<AssetContainer>()->GetObjectByAssetName("own", ClassOf<SceneObject>()).Get(), own.Get());
+  Destroy(own);
+  RunFrames(2);
+  EXPECT_EQ(EngineObject::Count(), before);
 }
 
 TEST_F(ReferencesTest, EachPriorityLoadsAtItsOwnTimeAndPollingMakesOneCopy) {

@@ -3,6 +3,7 @@
 #include "net/sessions/NetworkService.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/network/LoopbackServer.h"
 #include "support/network/RawPeer.h"
 
 namespace RQFrame {
@@ -36,6 +37,14 @@ struct Side {
   const std::shared_ptr<MessageDispatcher> Dispatcher = New<MessageDispatcher>();
   std::vector<std::pair<int64_t, std::string>> Received;
   std::function<void(int64_t id)> OnMessage;
+};
+
+/// A session that frames requests, as a game's own would.
+class RequestingSession : public Session {
+ public:
+  void Await(int32_t id, Delegate<void(const std::shared_ptr<IResponse>&)> callback) {
+    request_callback_[id] = std::move(callback);
+  }
 };
 
 class NetworkServiceTest : public testing::Test {
@@ -144,6 +153,23 @@ TEST_F(NetworkServiceTest, DisposingEndsEachSessionOnce) {
   EXPECT_EQ(client_.Network->Count(), 0);
   EXPECT_THAT(log_.Lines(), testing::Contains(testing::HasSubstr(line.substr(0, line.size() - 1))).Times(1));
   EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(NetworkServiceTest, DisposingASessionAnswersEachPendingRequestWithTheChannelsError) {
+  const auto session = New<RequestingSession>();
+  session->Awake(client_.Network->Service->ConnectChannel("ws://" + RefusingHost()));
+  std::vector<std::pair<int32_t, int32_t>> answers;
+  for (const int32_t id : {1, 2}) {
+    session->Await(
+        id, [&answers, id](const std::shared_ptr<IResponse>& answer) { answers.emplace_back(id, answer->Error); });
+  }
+  ASSERT_TRUE(RunUntil([&] { return session->Error() != 0; }));
+  EXPECT_THAT(answers, IsEmpty()) << "an error only reports";
+
+  session->Dispose();
+  session->Dispose();
+  EXPECT_THAT(answers, ElementsAre(Pair(1, ErrorCode::ERR_WebsocketConnectError),
+                                   Pair(2, ErrorCode::ERR_WebsocketConnectError)));
 }
 
 TEST_F(NetworkServiceTest, WhatHasNoServiceThrowsAndUnknownIdsAreIgnored) {

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "base/reflection/Module.h"
+#include "base/io/Files.h"
 #include "base/reflection/Register.h"
 #include "base/text/Format.h"
 #include "engine/content/TextData.h"
-#include "engine/ui/text/Text.h"
-#include "foundation/binding/BindingHelper.h"
+#include "platform/modules/ModuleRuntime.h"
+#include "platform/modules/SignedImage.h"
+#include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 #include "support/systems/TestUI.h"
@@ -27,14 +28,12 @@ const PanelDescriptor kShop("shop.quab", "Shop");
 
 std::vector<std::string> steps;
 
-class ShopScript : public RQBehaviour {
- public:
-  Handle<Text> Title;
-  std::string TitleAtInit;
-
- protected:
-  void OnInit() override { TitleAtInit = Title ? Title->GetText() : "unbound"; }
-};
+/// Loads the game's module that carries the shop's script.
+const Module& LoadShopModule() {
+  const std::string key = SignedImage::MakePrivateKey();
+  ModuleRuntime::TrustKey(SignedImage::PublicKeyOf(key));
+  return ModuleRuntime::Load("Game", SignedImage::Sign(ReadFile(BuildFolder() / "lib" / "ui_shop_module.so"), key));
+}
 
 /// Its second step takes three frames.
 class SlowPanel : public UIPanel {
@@ -80,12 +79,7 @@ TEST(PanelDescriptor, ReadsAnAddressAndLowersOnlyItsPath) {
 
 TEST(UIPanel, AStageShowsItWithTheScriptOfALaterModuleAndClosingGivesBackItsHandles) {
   const TestUI ui(kContent);
-  Module::Collect("Game", [] {
-    ClassBuilder<ShopScript, RQBehaviour>()
-        .Named("ShopBehaviour")
-        .Field("Title", &ShopScript::Title)
-        .With(BindAttribute("Title"));
-  });
+  const Type& script = *LoadShopModule().Find("ShopBehaviour");
   const auto panel = ui.Stage().As<RQStage>()->AddPanel("Shop.quab|Shop|");
   const auto prices = panel->LoadAssetToPanel<TextData>("shop.quab", "Prices", nullptr);
   EXPECT_FALSE(panel->PanelObject());
@@ -96,7 +90,8 @@ TEST(UIPanel, AStageShowsItWithTheScriptOfALaterModuleAndClosingGivesBackItsHand
   EXPECT_TRUE(panel->PanelObject()->ActiveInHierarchy());
   EXPECT_TRUE(panel->PanelObject()->GetComponent<SafeAreaRootAdapter>());
   EXPECT_TRUE(Near(panel->PanelObject()->GetRectTransform()->GetRect().Size(), {1334, 750}));
-  EXPECT_EQ(panel->AddedBehaviour.As<ShopScript>()->TitleAtInit, "Wares");
+  EXPECT_EQ(&panel->AddedBehaviour->GetClass(), &script);
+  EXPECT_EQ(script.FindMember("TitleAtInit")->Get(panel->AddedBehaviour).As<std::string>(), "Wares");
 
   auto* assets = Services::GetAssetService();
   const auto original = assets->GetLoadedAsset("shop.quab", "Shop");
