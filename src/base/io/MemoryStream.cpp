@@ -1,10 +1,21 @@
 #include "base/io/MemoryStream.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Errors.h"
 
 namespace Engine {
+namespace {
+
+/// A position from outside input must not turn into an allocation that ends the process.
+constexpr size_t kLongest = INT32_MAX;
+
+void RequireRoomFor(size_t length) {
+  if (length > kLongest) throw IOError("Stream was too long.");
+}
+
+}  // namespace
 
 size_t MemoryStream::Read(std::span<uint8_t> buffer) {
   RequireOpen();
@@ -17,6 +28,7 @@ size_t MemoryStream::Read(std::span<uint8_t> buffer) {
 
 void MemoryStream::Write(ByteView bytes) {
   RequireOpen();
+  RequireRoomFor(position_ + bytes.size());
   bytes_.resize(std::max(bytes_.size(), position_ + bytes.size()));
   std::copy_n(bytes.data(), bytes.size(), bytes_.data() + position_);
   position_ += bytes.size();
@@ -30,6 +42,7 @@ void MemoryStream::SetPosition(int64_t position) {
 void MemoryStream::SetLength(int64_t length) {
   RequireOpen();
   if (length < 0) throw IOError("The length is negative.");
+  RequireRoomFor(static_cast<size_t>(length));
   bytes_.resize(static_cast<size_t>(length));
   position_ = std::min(position_, bytes_.size());
 }

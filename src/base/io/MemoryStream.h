@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// A stream over bytes that it owns, which grow as it is written. They stay available after `Close`.
+/// A stream over bytes that it owns, which grow as it is written, up to 2 GiB. They stay available after `Close`.
 class MemoryStream : public Stream {
  public:
   MemoryStream() = default;

@@ -116,17 +116,37 @@ class Delegate<Result(Arguments...)> {
   std::shared_ptr<Body> body_;
 };
 
-/// What `Bind` gives: a member function or a closure together with its object. It converts to any fitting `Delegate`.
+namespace Detail {
+
+/// What a callback gives when its target has gone.
+template <class Result>
+Result Silence() {
+  if constexpr (std::is_void_v<Result>) {
+    return;
+  } else if constexpr (std::is_default_constructible_v<Result>) {
+    return Result();
+  } else {
+    throw NullReferenceError("the callback's target has gone");
+  }
+}
+
+}  // namespace Detail
+
+/// What `Bind` gives: a member function or a closure together with its object. It converts to any fitting `Delegate`,
+/// and may also be called as it is.
 template <class T, class Function>
 class Bound {
  public:
   Bound(CallbackTarget target, T* object, Function function)
       : target_(std::move(target)), object_(object), function_(std::move(function)) {}
 
+  // The target is pinned before it is tested: on another thread, a weakly held one may go at any moment.
+
   template <class... Arguments>
     requires std::is_member_function_pointer_v<Function>
   auto operator()(Arguments&&... arguments) -> std::invoke_result_t<Function, T*, Arguments...> {
     const auto pin = target_.Lock();
+    if (!target_.CanBeCalled()) return Detail::Silence<std::invoke_result_t<Function, T*, Arguments...>>();
     return (object_->*function_)(std::forward<Arguments>(arguments)...);
   }
 
@@ -134,6 +154,7 @@ class Bound {
     requires(!std::is_member_function_pointer_v<Function>)
   auto operator()(Arguments&&... arguments) -> std::invoke_result_t<Function&, Arguments...> {
     const auto pin = target_.Lock();
+    if (!target_.CanBeCalled()) return Detail::Silence<std::invoke_result_t<Function&, Arguments...>>();
     return function_(std::forward<Arguments>(arguments)...);
   }
 

@@ -18,13 +18,14 @@ class LifeRecords {
     if (free_.empty()) free_.push_back(&all_.emplace_back());
     LifeRecord* record = free_.back();
     free_.pop_back();
-    record->LiveId = record->PresentId = ++last_id_;
+    ++last_id_;
+    record->Set(last_id_, last_id_);
     return record;
   }
 
   void Return(LifeRecord* record) {
     const std::scoped_lock lock(mutex_);
-    *record = {};
+    record->Set(0, 0);
     free_.push_back(record);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,9 +10,18 @@
 namespace Engine {
 
 /// What handles look at in place of the object. Records outlive their objects and are reused; ids never are.
+///
+/// Atomic, though relaxed: a worker may drop the last reference to an asset while the main thread tests a handle.
 struct LifeRecord {
-  uint64_t LiveId = 0;     ///< the object's id until it is destroyed
-  uint64_t PresentId = 0;  ///< the object's id until its memory goes
+  std::atomic<uint64_t> LiveId = 0;     ///< the object's id until it is destroyed
+  std::atomic<uint64_t> PresentId = 0;  ///< the object's id until its memory goes
+
+  uint64_t Live() const { return LiveId.load(std::memory_order_relaxed); }
+  uint64_t Present() const { return PresentId.load(std::memory_order_relaxed); }
+  void Set(uint64_t live, uint64_t present) {
+    LiveId.store(live, std::memory_order_relaxed);
+    PresentId.store(present, std::memory_order_relaxed);
+  }
 };
 
 /// The base of scene objects, components and assets: named objects that can be destroyed while others still refer to
@@ -27,8 +37,8 @@ class EngineObject : public Object {
   virtual void SetName(std::string name) { name_ = std::move(name); }
 
   /// Above 0, and never given to another object.
-  uint64_t InstanceId() const { return life_->PresentId; }
-  bool IsDestroyed() const { return life_->LiveId == 0; }
+  uint64_t InstanceId() const { return life_->Present(); }
+  bool IsDestroyed() const { return life_->Live() == 0; }
 
   /// Destroys the object inside the call; a second call does nothing. `Destroy` waits for the end of the frame.
   virtual void DestroyNow() { MarkDestroyed(); }
@@ -43,7 +53,7 @@ class EngineObject : public Object {
   static size_t Count();
 
  protected:
-  void MarkDestroyed() { life_->LiveId = 0; }
+  void MarkDestroyed() { life_->LiveId.store(0, std::memory_order_relaxed); }
 
  private:
   friend class HandleBase;

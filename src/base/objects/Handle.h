@@ -13,11 +13,11 @@ namespace Engine {
 class HandleBase {
  public:
   /// True while the object is live: neither null nor destroyed.
-  explicit operator bool() const { return life_ && life_->LiveId == id_; }
+  explicit operator bool() const { return life_ && life_->Live() == id_; }
   /// The handle never had an object.
   bool IsNull() const { return !life_; }
   /// The handle had an object, which has been destroyed.
-  bool IsDestroyed() const { return life_ && life_->LiveId != id_; }
+  bool IsDestroyed() const { return life_ && life_->Live() != id_; }
   /// The object's `InstanceId`, also after it has gone; 0 for a null handle.
   uint64_t Id() const { return id_; }
 
@@ -30,7 +30,7 @@ class HandleBase {
   explicit HandleBase(const EngineObject* object)
       : life_(object ? object->life_ : nullptr), id_(object ? object->InstanceId() : 0) {}
 
-  bool IsPresent() const { return life_ && life_->PresentId == id_; }
+  bool IsPresent() const { return life_ && life_->Present() == id_; }
   [[noreturn]] void ThrowAbsent() const {
     throw NullReferenceError(IsNull() ? "the handle is null" : "the object has been destroyed");
   }

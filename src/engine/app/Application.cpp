@@ -19,18 +19,6 @@
 namespace Engine {
 namespace {
 
-void OpenInBrowser(const std::string& url) {
-  if (!StartsWithIgnoringCase(url, "http://") && !StartsWithIgnoringCase(url, "https://")) {
-    return EngineLog::Warning("Only web addresses can be opened here: " + url);
-  }
-  const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
-    return EngineLog::Warning("There is no browser to open " + url);
-  }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-}
-
 struct State {
   std::atomic<RuntimePlatform> Platform = RuntimePlatform::Android;
   std::atomic<Reachability> Network = Reachability::ViaLocalNetwork;
@@ -43,7 +31,7 @@ struct State {
   StoragePaths Paths;
   ApplicationIdentity Identity;
 
-  Delegate<void(const std::string&)> UrlOpener = &OpenInBrowser;
+  Delegate<void(const std::string&)> UrlOpener = &Application::OpenInBrowser;
   Multicast<void()> Quitting;
   Multicast<void(bool)> FocusChanged;
   Multicast<void(bool)> PauseChanged;
@@ -109,6 +97,18 @@ void Application::OpenUrl(const std::string& url) {
 }
 
 void Application::SetUrlOpener(Delegate<void(const std::string&)> opener) { Current().UrlOpener = std::move(opener); }
+
+void Application::OpenInBrowser(const std::string& url) {
+  if (!StartsWithIgnoringCase(url, "http://") && !StartsWithIgnoringCase(url, "https://")) {
+    return EngineLog::Warning("Only web addresses can be opened here: " + url);
+  }
+  const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
+    return EngineLog::Warning("There is no browser to open " + url);
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
 
 void Application::Quit() { Current().QuitRequested = true; }
 bool Application::IsQuitRequested() { return Current().QuitRequested; }

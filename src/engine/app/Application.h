@@ -57,9 +57,11 @@ class Application {
   static void SetInternetReachability(Reachability reachability);
   static bool IsNetworkReachable() { return InternetReachability() != Reachability::NotReachable; }
 
-  /// Hands the address to the opener. The default one starts the desktop's browser, for "http" and "https" only.
+  /// Hands the address to the opener, at first `OpenInBrowser`. Null opens nothing.
   static void OpenUrl(const std::string& url);
   static void SetUrlOpener(Delegate<void(const std::string&)> opener);
+  /// Starts the desktop's browser for an "http" or "https" address, handing it over as one argument to no shell.
+  static void OpenInBrowser(const std::string& url);
 
   /// Asks to end after this frame. Whoever runs the frames then calls `NotifyQuitting`.
   static void Quit();

@@ -66,67 +66,67 @@ class Component : public EngineObject {
   /// Notes which per-frame hooks the class overrides, so that the others cost nothing.
   template <class Final>
   static void NoteFinalClass(Component& component) {
-    using Own = void (Component::*)();
-    component.has_hook_ = {!requires {requires std::same_as<decltype(&Final::OnPhysicsStep), Own>;
+    // A hook that the class leaves alone is still this one's empty version. One that this class cannot see, because the
+    // class overrides it where only it has access, counts as overridden.
+    using Empty = void (Component::*)();
+    constexpr bool kKeepsPhysicsStep = requires { requires std::same_as<decltype(&Final::OnPhysicsStep), Empty>; };
+    constexpr bool kKeepsFrame = requires { requires std::same_as<decltype(&Final::OnFrame), Empty>; };
+    constexpr bool kKeepsLateFrame = requires { requires std::same_as<decltype(&Final::OnLateFrame), Empty>; };
+    component.has_hook_ = {!kKeepsPhysicsStep, !kKeepsFrame, !kKeepsLateFrame};
   }
-  , !requires { requires std::same_as<decltype(&Final::OnFrame), Own>; },
-      !requires { requires std::same_as<decltype(&Final::OnLateFrame), Own>; }
+
+ protected:
+  /// Lets a component refuse an object, for instance one that has its like already.
+  virtual bool CanAttachTo(const SceneObject&) const { return true; }
+  /// Inside `AddComponent`, even on an inactive object: the place to add what the component cannot do without.
+  virtual void OnAttached() {}
+
+  /// Once, when the component is first on an active object, enabled or not. A template's fields have been set.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  /// Once, before the first per-frame hook.
+  virtual void OnStarted() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisabled() {}
+  /// Handles to the component, and to everything that goes with it, are still live.
+  virtual void OnDestroyed() {}
+  /// In place of `OnDestroyed` when `OnCreated` never ran.
+  virtual void OnDiscarded() {}
+
+  // For created components on active objects, enabled or not.
+
+  /// The object or one of its ancestors has another parent.
+  virtual void OnParentChanged() {}
+  /// A direct child has come, gone or changed its place.
+  virtual void OnChildrenChanged() {}
+  /// The object's rectangle has another size or pivot, perhaps because an ancestor's has.
+  virtual void OnRectChanged() {}
+
+ private:
+  friend class ComponentSchedule;
+  friend class RectTransform;
+  friend class SceneObject;
+  friend class Transform;
+
+  enum class Stage : uint8_t { Attached, Creating, Created, Started, Ended };
+  static constexpr size_t kPerFrameHooks = 3;
+
+  RoutineHandle Start(Steps steps, std::string name);
+  /// Runs whichever of the creation, enable and disable hooks the object's state now calls for.
+  void Reconcile();
+  /// Disables the component for good and runs its last hook.
+  void End();
+  void Notify(void (Component::*hook)());
+
+  Handle<SceneObject> owner_;
+  Stage stage_ = Stage::Attached;
+  bool enabled_ = true;
+  bool is_running_ = false;
+  std::array<bool, kPerFrameHooks> has_hook_{};
+  std::array<int32_t, kPerFrameHooks> schedule_place_{-1, -1, -1};
+  std::vector<RoutineHandle> routines_;
 };
-}  // namespace Engine
-
-protected:
-/// Lets a component refuse an object, for instance one that has its like already.
-virtual bool CanAttachTo(const SceneObject&) const { return true; }
-/// Inside `AddComponent`, even on an inactive object: the place to add what the component cannot do without.
-virtual void OnAttached() {}
-
-/// Once, when the component is first on an active object, enabled or not. A template's fields have been set.
-virtual void OnCreated() {}
-virtual void OnEnabled() {}
-/// Once, before the first per-frame hook.
-virtual void OnStarted() {}
-virtual void OnPhysicsStep() {}
-virtual void OnFrame() {}
-virtual void OnLateFrame() {}
-virtual void OnDisabled() {}
-/// Handles to the component, and to everything that goes with it, are still live.
-virtual void OnDestroyed() {}
-/// In place of `OnDestroyed` when `OnCreated` never ran.
-virtual void OnDiscarded() {}
-
-// For created components on active objects, enabled or not.
-
-/// The object or one of its ancestors has another parent.
-virtual void OnParentChanged() {}
-/// A direct child has come, gone or changed its place.
-virtual void OnChildrenChanged() {}
-/// The object's rectangle has another size or pivot, perhaps because an ancestor's has.
-virtual void OnRectChanged() {}
-
-private:
-friend class ComponentSchedule;
-friend class RectTransform;
-friend class SceneObject;
-friend class Transform;
-
-enum class Stage : uint8_t { Attached, Creating, Created, Started, Ended };
-static constexpr size_t kPerFrameHooks = 3;
-
-RoutineHandle Start(Steps steps, std::string name);
-/// Runs whichever of the creation, enable and disable hooks the object's state now calls for.
-void Reconcile();
-/// Disables the component for good and runs its last hook.
-void End();
-void Notify(void (Component::*hook)());
-
-Handle<SceneObject> owner_;
-Stage stage_ = Stage::Attached;
-bool enabled_ = true;
-bool is_running_ = false;
-std::array<bool, kPerFrameHooks> has_hook_{};
-std::array<int32_t, kPerFrameHooks> schedule_place_{-1, -1, -1};
-std::vector<RoutineHandle> routines_;
-}
-;
 
 }  // namespace Engine

@@ -33,6 +33,14 @@ TEST(Stream, FilesAndMemoryBehaveAlike) {
   ExpectSeekable(FileStream(ScratchFolder() / "file", FileMode::Create));
 }
 
+TEST(Stream, InMemoryRefusesToGrowBeyondWhatItCanHold) {
+  MemoryStream stream(Bytes{1, 2});
+  stream.SetPosition(INT64_MAX - 1);
+  EXPECT_THROW(stream.WriteByte(3), IOError);
+  EXPECT_THROW(stream.SetLength(int64_t{1} << 40), IOError);
+  EXPECT_THAT(stream.Contents(), ElementsAre(1, 2));
+}
+
 TEST(Files, ReportWhatFails) {
   EXPECT_THROW(ReadFile(ScratchFolder() / "missing"), FileNotFoundError);
   EXPECT_THROW(ReadFile(ScratchFolder()), IOError);

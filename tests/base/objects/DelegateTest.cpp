@@ -65,6 +65,21 @@ TEST(Delegate, FallsSilentWhenItsEngineTargetIsDestroyed) {
   EXPECT_EQ(counter.use_count(), 1);
 }
 
+// The binding tests its target again after pinning it, which is also what keeps a worker thread's call safe from the
+// target going between the delegate's test and the call.
+TEST(Delegate, ABindingCalledAsItIsFallsSilentToo) {
+  auto plain = New<PlainCounter>();
+  auto add = BindWeak(plain, &PlainCounter::Add);
+  plain = nullptr;
+  EXPECT_EQ(add(1), 0);
+
+  const auto counter = New<EngineCounter>();
+  auto bump = Bind(counter, [raw = counter.get()] { return raw->Add(1); });
+  counter->DestroyNow();
+  EXPECT_EQ(bump(), 0);
+  EXPECT_EQ(counter->Total, 0);
+}
+
 TEST(Delegate, MayOverwriteItselfWhileItRuns) {
   Delegate<std::string()> callback;
   callback = [&callback, text = std::string(64, 'x')] {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/objects/Delegate.h"
 #include "base/reflection/Register.h"
 #include "base/values/Value.h"
@@ -79,6 +82,22 @@ TEST(Handle, TellsNullLiveDestroyedAndGoneApart) {
   EXPECT_FALSE(handle);
   EXPECT_NE(handle.Id(), successor->InstanceId());
   EXPECT_THROW(handle->Name(), NullReferenceError);
+}
+
+// An asset may lose its last owner on a worker thread while the main thread tests a handle to it.
+TEST(Handle, MayBeTestedWhileAnotherThreadLetsGoOfTheObject) {
+  auto coin = New<Coin>();
+  const Handle<Coin> handle = coin;
+  std::atomic<bool> go = false;
+  std::jthread worker([&go, coin = std::move(coin)]() mutable {
+    while (!go) {
+    }
+    coin = nullptr;
+  });
+  go = true;
+  while (handle.Peek()) {
+  }
+  EXPECT_TRUE(handle.IsDestroyed());
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <csignal>
 
@@ -6,6 +12,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/KeyValueStore.h"
 #include "engine/app/Screen.h"
+#include "support/Folders.h"
+#include "support/Frames.h"
 
 namespace Engine {
 
@@ -17,6 +25,46 @@ TEST(Application, NoticesReportChangesAndOutliveAThrowingListener) {
   for (const bool paused : {false, true, true, false}) Application::NotifyPause(paused);
 
   EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+namespace {
+
+/// Puts a browser on the path that writes the count and the text of its arguments into a pipe, and gives the pipe.
+int FakeBrowser() {
+  const auto folder = Testing::ScratchFolder() / "browser";
+  const auto pipe = folder / "heard";
+  CreateFolder(folder);
+  EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ReplaceFile(folder / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + pipe.string() + "'\n");
+  chmod((folder / "xdg-open").c_str(), 0700);
+  setenv("PATH", (folder.string() + ":" + getenv("PATH")).c_str(), 1);
+  return open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+/// What the browser wrote, once it has closed the pipe; empty when it never came.
+std::string Heard(int pipe) {
+  std::string heard;
+  char buffer[256];
+  for (pollfd ready{.fd = pipe, .events = POLLIN}; poll(&ready, 1, 60'000) > 0;) {
+    const ssize_t size = read(pipe, buffer, sizeof buffer);
+    if (size <= 0) break;
+    heard.append(buffer, size);
+  }
+  close(pipe);
+  return heard;
+}
+
+}  // namespace
+
+TEST(Application, OpensOnlyWebAddressesAndHandsThemOverWholeWithoutAShell) {
+  const Testing::EngineLogCapture log;
+  const int pipe = FakeBrowser();
+  Application::SetUrlOpener(&Application::OpenInBrowser);
+  Application::OpenUrl("file:///etc/passwd");
+  Application::OpenUrl("https://example.com/a b?q=$(id);'x'&y=`id`");
+
+  EXPECT_EQ(Heard(pipe), "1\nhttps://example.com/a b?q=$(id);'x'&y=`id`\n");
+  EXPECT_THAT(log.Messages(), testing::ElementsAre(testing::HasSubstr("file:///etc/passwd")));
 }
 
 TEST(Screen, SafeAreaFollowsALoweredResolution) {

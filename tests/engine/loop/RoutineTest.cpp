@@ -122,6 +122,21 @@ TEST(Routine, IsStoppedByHandleByNameAndByItsHostButNotByDisabling) {
   }
 }
 
+TEST(Routine, StoppedFromInsideGoesOnToItsNextYieldAndUnwinds) {
+  RoutineHandle self;
+  self = Start([](const RoutineHandle* routine) -> Steps {
+    const ScopeExit unwound([] { Note("unwound"); });
+    co_yield nullptr;
+    (*routine)->Stop();
+    Note("after stop");
+    co_yield nullptr;
+    Note("never");
+  }(&self));
+  RunFrames(3);
+  EXPECT_TRUE(self->IsDone());
+  EXPECT_THAT(trace, ElementsAre("after stop@1", "unwound@1"));
+}
+
 TEST(Routine, IsRefusedOnAnInactiveHostAndEndedByAnException) {
   const EngineLogCapture log;
   const auto worker = Spawn<Worker>();

@@ -53,12 +53,16 @@ TEST(JavaBridge, WhatIsMissingOrMisusedIsAnErrorAndTheNextCallWorks) {
   EXPECT_THAT([] { JavaClass("android.Nothing"); }, ThrowsMessage<JavaError>(HasSubstr("ClassNotFoundException")));
   EXPECT_THAT([&] { rect.Call("depth"); }, ThrowsMessage<JavaError>(HasSubstr("NoSuchMethodError")));
   EXPECT_THAT([&] { rect.Get<int32_t>("front"); }, ThrowsMessage<JavaError>(HasSubstr("NoSuchFieldError")));
+  EXPECT_THAT([&] { rect.Set("top", int64_t{1}); }, ThrowsMessage<JavaError>(HasSubstr("NoSuchFieldError")));
+  EXPECT_THROW(rect.Set("top", "1"), JavaError);
+  EXPECT_THROW(JavaClass(AndroidPlayer::kClassName).Set("currentActivity", 1), JavaError);
   EXPECT_THROW(rect.Call("height", 1), JavaError);
   EXPECT_THROW(JavaClass("android.os.StatFs").New(7), JavaError);
   EXPECT_THROW(JavaClass("android.os.StatFs").New("/no/such/folder"), JavaError);
   EXPECT_THROW(rect.Call<std::string>("height"), InvalidCastError);
   EXPECT_THROW(JavaObject().Call("height"), NullReferenceError);
   EXPECT_EQ(rect.Call<int32_t>("height"), 0);
+  EXPECT_EQ(rect.Get<int32_t>("top"), 0);
 
   Application::SetPlatform(RuntimePlatform::Editor);
   EXPECT_THROW(JavaClass("android.graphics.Rect"), NotSupportedError);

@@ -26,6 +26,17 @@ bool Suits(const Value& argument, JavaKind kind) {
   return false;
 }
 
+/// A field's type shows in what it holds. One that holds null has an object's type.
+bool FitsField(const Value& held, const Value& given) {
+  for (const JavaKind kind : {JavaKind::Boolean, JavaKind::Integer, JavaKind::Long}) {
+    if (Suits(held, kind) || Suits(given, kind)) return Suits(held, kind) && Suits(given, kind);
+  }
+  for (const JavaKind kind : {JavaKind::Text, JavaKind::Listener, JavaKind::Reference}) {
+    if (!held.IsNull() && Suits(held, kind)) return Suits(given, kind);
+  }
+  return Suits(given, JavaKind::Text) || Suits(given, JavaKind::Listener) || Suits(given, JavaKind::Reference);
+}
+
 }  // namespace
 
 StandInMethod::Body StandInMethod::Answers(Value answer) {
@@ -56,7 +67,10 @@ Value StandInObject::GetField(std::string_view field) {
 
 void StandInObject::SetField(std::string_view field, Value value) {
   const std::scoped_lock lock(fields_mutex_);
-  std::swap(FieldNamed(field), value);  // what the field held goes after the lock
+  Value& held = FieldNamed(field);
+  // JNI finds a field by its name and type, so a value of another type misses it.
+  if (!FitsField(held, value)) throw JavaError(Concat("java.lang.NoSuchFieldError: ", class_name_, ".", field));
+  std::swap(held, value);  // what the field held goes after the lock
 }
 
 Value& StandInObject::FieldNamed(std::string_view field) {
