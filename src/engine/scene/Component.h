@@ -125,6 +125,7 @@ bool enabled_ = true;
 bool is_running_ = false;
 std::array<bool, kPerFrameHooks> has_hook_{};
 std::array<int32_t, kPerFrameHooks> schedule_place_{-1, -1, -1};
+int32_t list_place_ = 0;  // in its object's list of components
 std::vector<RoutineHandle> routines_;
 }
 ;
