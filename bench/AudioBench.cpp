@@ -26,8 +26,8 @@ void Dismiss(Handle<SceneObject> object) {
   RunFrames();
 }
 
-/// The whole life of `kSounds` effects, `AtOnce` at a time: played, ended, removed, and their sources destroyed.
-template <int AtOnce>
+/// The whole life of `Sounds` effects, `AtOnce` at a time: played, ended, removed, and their sources destroyed.
+template <int AtOnce, int Sounds = kSounds>
 void EffectLives(benchmark::State& state) {
   const auto player = SpawnPlayer();
   const auto clip = LevelClip(kClipSeconds);
@@ -36,11 +36,12 @@ void EffectLives(benchmark::State& state) {
   Time::SetPhysicsStep(1e6f);
   Time::SetScale(1.0f / kFrameSeconds);
   for (auto _ : state) {
-    for (int round = 0; round < kSounds / AtOnce; ++round) {
+    for (int round = 0; round < Sounds / AtOnce; ++round) {
       for (int index = 0; index < AtOnce; ++index) player->Play(clip, RQAudioPlayManagerType::ONCE);
       while (player->GetComponent<AudioSource>()) RunFrames();
     }
   }
+  state.SetItemsProcessed(state.iterations() * Sounds);
   Time::SetScale(1.0f);
   Time::SetPhysicsStep(physics_step);
   Dismiss(player->GetSceneObject());
@@ -74,6 +75,8 @@ void SoundEventLives(benchmark::State& state) {
 
 BENCHMARK(EffectLives<kSounds>)->Name("AudioEffects");
 BENCHMARK(EffectLives<10>)->Name("AudioEffects/yardstick");
+// Compare by the sounds in a second: the yardstick's rate should hold.
+BENCHMARK(EffectLives<5'000, 5'000>)->Name("AudioEffectsAtFiveThousand");
 BENCHMARK(PlayerFrame<true>)->Name("AudioPlayerFrame");
 BENCHMARK(PlayerFrame<false>)->Name("AudioPlayerFrame/yardstick");
 BENCHMARK(SoundEventLives<kSounds>)->Name("AudioEvents");

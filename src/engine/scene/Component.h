@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/objects/Delegate.h"
-#include "base/values/Value.h"
+#include "base/Delegate.h"
+#include "base/Value.h"
 #include "engine/loop/RunningRoutine.h"
 #include "engine/scene/Destruction.h"
 
@@ -126,6 +126,7 @@ class Component : public EngineObject {
   bool is_running_ = false;
   std::array<bool, kPerFrameHooks> has_hook_{};
   std::array<int32_t, kPerFrameHooks> schedule_place_{-1, -1, -1};
+  int32_t list_place_ = 0;  // in its object's list of components
   std::vector<RoutineHandle> routines_;
 };
 

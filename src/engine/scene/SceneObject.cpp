@@ -79,7 +79,7 @@ void SceneObject::OnConstructed() {
   const auto transform = New<RectTransform>();
   transform->owner_ = this;
   transform_ = transform;
-  components_.push_back(transform);
+  components_.push_back(transform);  // in place 0
 }
 
 // Only a detached tree goes without being destroyed first.
@@ -155,7 +155,8 @@ void SceneObject::MarkActivity(std::vector<std::shared_ptr<Component>>& affected
   const bool place_is_active = parent ? parent->GetSceneObject()->active_in_hierarchy_ : !scene_.expired();
   const bool active = active_self_ && place_is_active && !is_being_destroyed_;
   if (std::exchange(active_in_hierarchy_, active) == active) return;
-  affected.insert(affected.end(), components_.begin(), components_.end());
+  const auto& components = Components();
+  affected.insert(affected.end(), components.begin(), components.end());
   for (const auto& child : transform_->ChildObjects()) child->MarkActivity(affected);
 }
 
@@ -174,6 +175,8 @@ bool SceneObject::Attach(const std::shared_ptr<Component>& component) {
     return false;
   }
   component->owner_ = this;
+  if (2 * holes_ > components_.size()) CloseHoles();
+  component->list_place_ = static_cast<int32_t>(components_.size());
   components_.push_back(component);
   Guarded([&] { component->OnAttached(); });
   component->Reconcile();
@@ -181,21 +184,30 @@ bool SceneObject::Attach(const std::shared_ptr<Component>& component) {
 }
 
 void SceneObject::Forget(const Component& component) {
-  const auto place = std::ranges::find_if(components_, [&](const auto& held) { return held.get() == &component; });
-  if (place == components_.end()) return;
-  // An object may carry a thousand audio sources. This only moves pointers, where `erase` also tests each that it hits.
-  std::shared_ptr<Component> carried;
-  for (auto later = components_.end(); later != place;) carried.swap(*--later);
-  components_.pop_back();
+  const auto place = static_cast<size_t>(component.list_place_);
+  if (place >= components_.size() || components_[place].get() != &component) return;
+  components_[place] = nullptr;
+  ++holes_;
+}
+
+const std::vector<std::shared_ptr<Component>>& SceneObject::Components() const {
+  if (holes_ > 0) CloseHoles();
+  return components_;
+}
+
+void SceneObject::CloseHoles() const {
+  std::erase(components_, nullptr);
+  holes_ = 0;
+  for (int32_t place = 0; auto& component : components_) component->list_place_ = place++;
 }
 
 void SceneObject::NotifyComponents(void (Component::*hook)()) {
-  if (!active_in_hierarchy_ || components_.size() == 1) return;
-  for (const auto& component : std::vector(components_)) component->Notify(hook);
+  if (!active_in_hierarchy_ || Components().size() == 1) return;
+  for (const auto& component : std::vector(Components())) component->Notify(hook);
 }
 
 Handle<Component> SceneObject::GetComponent(const Type& type) const {
-  for (const auto& component : components_) {
+  for (const auto& component : Components()) {
     if (component->IsA(type)) return component;
   }
   return nullptr;
@@ -227,7 +239,7 @@ std::vector<Handle<Component>> SceneObject::GetComponentsInChildren(const Type& 
 
 bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
   bool received = false;
-  for (const auto& component : std::vector(components_)) {
+  for (const auto& component : std::vector(Components())) {
     const Member* member = component->GetClass().FindMember(method);
     if (!active_in_hierarchy_ || component->IsDestroyed() || !member || member->Kind() != MemberKind::Method) continue;
     received = true;
@@ -255,7 +267,7 @@ void SceneObject::DestroyNow() {
 void SceneObject::EndTree() {
   if (std::exchange(is_being_destroyed_, true)) return;
   RefreshActivity();
-  for (const auto& component : std::vector(components_)) component->End();
+  for (const auto& component : std::vector(Components())) component->End();
   for (const auto& child : std::vector(transform_->ChildObjects())) {
     if (child->transform_->Parent() == transform_) child->EndTree();  // a hook may have rescued it
   }
@@ -264,9 +276,9 @@ void SceneObject::EndTree() {
 // Also ends what the hooks themselves added to the tree, and what a destruction further up the stack has not reached.
 void SceneObject::MarkTreeDestroyed() {
   is_being_destroyed_ = true;
-  for (const auto& component : std::vector(components_)) component->End();
+  for (const auto& component : std::vector(Components())) component->End();
   for (const auto& child : std::vector(transform_->ChildObjects())) child->MarkTreeDestroyed();
-  for (const auto& component : components_) component->MarkDestroyed();
+  for (const auto& component : Components()) component->MarkDestroyed();
   Unindex();
   MarkDestroyed();
 }

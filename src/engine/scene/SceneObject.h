@@ -63,8 +63,9 @@ class SceneObject final : public EngineObject {
   /// The same for a registered class. `ArgumentError` when it is not a component.
   Handle<Component> AddComponent(const Type& type);
 
-  /// The transform first, then the rest in order of addition. Copy the list before calling into the components.
-  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+  /// The transform first, then the rest in order of addition. Copy the list before calling into the components: a
+  /// component that is destroyed meanwhile leaves a null in its place.
+  const std::vector<std::shared_ptr<Component>>& Components() const;
 
   // Searches by class or interface. They go through the object itself first; below it, depth first.
 
@@ -130,6 +131,7 @@ class SceneObject final : public EngineObject {
   void Place(Handle<Transform> parent);
   bool Attach(const std::shared_ptr<Component>& component);
   void Forget(const Component& component);
+  void CloseHoles() const;
   void NotifyComponents(void (Component::*hook)());
   void RefreshActivity();
   void MarkActivity(std::vector<std::shared_ptr<Component>>& affected);
@@ -138,7 +140,10 @@ class SceneObject final : public EngineObject {
   void Unindex();
 
   Handle<RectTransform> transform_;
-  std::vector<std::shared_ptr<Component>> components_;
+  // A destroyed component leaves a hole, so that taking one of a thousand sources off an object costs no more than
+  // taking the last. The next walk of the list closes the holes, and so does an addition once they are half of it.
+  mutable std::vector<std::shared_ptr<Component>> components_;
+  mutable size_t holes_ = 0;
   std::vector<std::shared_ptr<Object>> kept_;
   std::weak_ptr<Scene> scene_;  // of a root
   std::string tag_{kUntagged};

@@ -24,6 +24,7 @@ void ForEachRunning(const SceneObject& object, const std::invocable<T&> auto& vi
   const uint64_t newest = components.back()->InstanceId();
   uint64_t visited = 0;
   for (size_t index = 0; index < components.size(); ++index) {
+    if (!components[index]) continue;  // destroyed by a visit
     Component& component = *components[index];
     if (component.InstanceId() <= visited || component.InstanceId() > newest) continue;
     T* found = component.IsActiveAndEnabled() ? Cast<T>(&component) : nullptr;

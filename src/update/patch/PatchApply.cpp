@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "update/patch/BinaryPatchUtility.h"
 #include "update/patch/Bzip2.h"
@@ -11,8 +12,9 @@ namespace RQFrame {
 namespace {
 
 constexpr int64_t kChunkSize = 1 << 20;
-/// Spares a system call for each small triple, and wastes little on a patch that jumps about.
-constexpr int64_t kReadAhead = 1 << 15;
+/// Read beyond what a triple needs while the patch goes on where it left off: spares a system call for each small
+/// triple. A patch that jumps about reads no more than its triples need.
+constexpr int64_t kReadAhead = 1 << 12;
 
 std::atomic<int32_t> compositeSize;
 
@@ -33,21 +35,34 @@ class OldFile {
 
   int64_t Length() const { return length_; }
 
-  /// Adds the bytes at `position` to `chunk`. What lies beyond the end of the file counts as zero.
-  void AddTo(std::span<uint8_t> chunk, int64_t position) {
+  /// Adds the bytes at `position` to `chunk`, of the `wanted` bytes that the patch is about to need from there on. What
+  /// lies beyond the end of the file counts as zero.
+  void AddTo(std::span<uint8_t> chunk, int64_t position, int64_t wanted) {
     const int64_t count = std::min(std::ssize(chunk), length_ - position);
     if (count <= 0) return;
-    if (position < window_start_ || position + count > window_start_ + window_size_) MoveWindow(position, count);
+    if (position < window_start_ || position + count > window_start_ + window_size_) {
+      MoveWindow(position, count, wanted);
+    }
     std::transform(chunk.data(), chunk.data() + count, &window_[position - window_start_], chunk.data(), std::plus());
   }
 
  private:
-  void MoveWindow(int64_t position, int64_t count) {
+  /// Lets the window start at `position` with at least `count` bytes, and up to `wanted`. What the window holds from
+  /// `position` on stays, and after a jump only what the triple wants is read, so each byte is read once unless the
+  /// patch comes back to it.
+  void MoveWindow(int64_t position, int64_t count, int64_t wanted) {
+    const int64_t window_end = window_start_ + window_size_;
+    const bool goes_on = position >= window_start_ && position <= window_end;
+    const int64_t kept = goes_on ? window_end - position : 0;
+    const int64_t size = std::max(
+        count, std::min({kChunkSize, goes_on ? std::max(wanted, kReadAhead) : wanted, readable_length_ - position}));
+    if (kept > 0) std::memmove(window_.data(), &window_[position - window_start_], kept);
+    if (std::ssize(window_) < size) window_.resize(std::min(kChunkSize, 2 * size));
     window_start_ = position;
-    window_size_ = std::max(count, std::min(kReadAhead, readable_length_ - position));
-    if (std::ssize(window_) < window_size_) window_ = Bytes(std::min(kChunkSize, 2 * window_size_));
-    stream_.SetPosition(position);
-    BinaryPatchUtility::ReadExactly(stream_, window_, 0, static_cast<int32_t>(window_size_), comment_);
+    window_size_ = size;
+    stream_.SetPosition(position + kept);
+    BinaryPatchUtility::ReadExactly(stream_, window_, static_cast<int32_t>(kept), static_cast<int32_t>(size - kept),
+                                    comment_);
   }
 
   Stream& stream_;
@@ -115,10 +130,12 @@ class PatchReader {
       new_file.RequireRoomFor(triple.DiffCount);
       if (old_position < 0) throw OutOfRangeError("position");
       if (triple.DiffCount > 0 && old_position > old_file.Length()) throw OutOfRangeError("count");
+      int64_t wanted = triple.DiffCount;
       new_file.Append(triple.DiffCount, [&](std::span<uint8_t> chunk) {
         diff_.ReadExactly(chunk);
-        old_file.AddTo(chunk, old_position);
+        old_file.AddTo(chunk, old_position, wanted);
         old_position += std::ssize(chunk);
+        wanted -= std::ssize(chunk);
       });
 
       new_file.RequireRoomFor(triple.ExtraCount);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/reflection/Register.h"
+#include "engine/content/Instantiate.h"
+#include "engine/ui/Running.h"
 #include "support/Frames.h"
 
 namespace Engine {
@@ -38,6 +40,25 @@ class Probe : public Component {
   }
 };
 RQ_CLASS(Probe, Component).Method("Hear", &Probe::Hear);
+
+/// Tells its siblings apart by a label that a copy takes along.
+class Labelled : public Component {
+ public:
+  std::string Label;
+};
+RQ_CLASS(Labelled, Component).Field("Label", &Labelled::Label);
+
+Handle<Labelled> AddLabelled(SceneObject& object, std::string label) {
+  const auto labelled = object.AddComponent<Labelled>();
+  labelled->Label = std::move(label);
+  return labelled;
+}
+
+std::string Labels(const SceneObject& object) {
+  std::string labels;
+  for (const auto& labelled : object.GetComponents<Labelled>()) labels += labelled->Label + " ";
+  return labels;
+}
 
 Handle<Probe> SpawnInactive(std::string name) {
   const auto object = SceneObject::Create(std::move(name));
@@ -106,6 +127,31 @@ TEST(Lifecycle, ChangesDuringAPassSkipNobodyAndRepeatNobody) {
   RunFrames();
   EXPECT_EQ(TakeTrace(),
             "a.frame a.disabled b.disabled b.destroyed d.created d.enabled c.frame d.started c.late d.late ");
+}
+
+TEST(Lifecycle, ComponentsKeepTheirOrderWhileOthersComeAndGo) {
+  const auto object = SceneObject::Create("a");
+  std::vector<Handle<Labelled>> labelled;
+  for (const char* label : {"1", "2", "3", "4", "5", "6"}) labelled.push_back(AddLabelled(*object, label));
+  DestroyNow(labelled[1]);
+  DestroyNow(labelled[3]);
+  EXPECT_EQ(Labels(*object), "1 3 5 6 ");
+
+  for (const int index : {0, 2, 4}) DestroyNow(labelled[index]);
+  AddLabelled(*object, "7");
+  EXPECT_EQ(Labels(*object), "6 7 ");
+  EXPECT_EQ(object->Components().size(), 3u);
+  EXPECT_EQ(Labels(*Instantiate(object)), "6 7 ");
+
+  // A walk that a destruction overtakes passes over the gap.
+  std::string visited;
+  const auto eight = AddLabelled(*object, "8");
+  ForEachRunning<Labelled>(*object, [&](Labelled& visitor) {
+    visited += visitor.Label + " ";
+    if (visitor.Label == "6") DestroyNow(eight);
+  });
+  EXPECT_EQ(visited, "6 7 ");
+  EXPECT_EQ(Labels(*object), "6 7 ");
 }
 
 TEST(Lifecycle, AnExceptionIsLoggedAndTheFrameGoesOn) {

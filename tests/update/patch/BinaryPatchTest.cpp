@@ -244,6 +244,31 @@ TEST(BinaryPatch, SmallEditsOfALargeFileGiveASmallPatch) {
   EXPECT_TRUE(Applied(old_data, patch) == new_data);
 }
 
+// Repeated stretches send the patch elsewhere in the old file and back, by a few bytes at a time.
+TEST(BinaryPatch, ReadsTheOldFileOnceHoweverThePatchJumpsAbout) {
+  struct Counter : MemoryStream {
+    using MemoryStream::MemoryStream;
+    size_t Read(std::span<uint8_t> buffer) override {
+      const size_t size = MemoryStream::Read(buffer);
+      BytesRead += static_cast<int64_t>(size);
+      return size;
+    }
+    int64_t BytesRead = 0;
+  };
+  const std::string comment(300, 'c');
+  const Bytes old_entries = RandomBytes(kMebibyte, 7);
+  const Bytes new_entries = Edited(old_entries, 300, 8);
+  const Bytes patch = PatchBetween(WithZipEnd(old_entries, ""), WithZipEnd(new_entries, ""));
+  for (const bool copy_comment : {false, true}) {
+    Counter input(WithZipEnd(old_entries, copy_comment ? comment : ""));
+    MemoryStream output;
+    Patcher::Apply(input, [&] { return std::make_shared<MemoryStream>(patch); }, output, copy_comment);
+    EXPECT_TRUE(output.Contents() == WithZipEnd(new_entries, copy_comment ? comment : ""));
+    EXPECT_LT(input.BytesRead - (copy_comment ? 65557 : 0),
+              kMebibyte * 11 / 10);  // the comment's search reads the tail
+  }
+}
+
 TEST(ZipComment, IsFoundBehindTheTrueEndRecord) {
   const std::string decoy(AsText(WithZipEnd({}, "inner")));
   for (const std::string& comment : {std::string(), std::string(300, 'c'), std::string(65535, 'c'), decoy + "!"}) {
