@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Delegate.h"
-#include "base/Value.h"
+#include "base/objects/Delegate.h"
+#include "base/values/Value.h"
 #include "engine/loop/RunningRoutine.h"
 #include "engine/scene/Destruction.h"
 
