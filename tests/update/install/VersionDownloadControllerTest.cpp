@@ -21,6 +21,7 @@
 #include "tools/pack/FileTree.h"
 #include "tools/pack/Layout.h"
 #include "update/VersionUpdateController.h"
+#include "update/check/UpdateType.h"
 #include "update/install/VersionDownloadController.h"
 
 namespace RQFrame {
@@ -55,12 +56,16 @@ class ResourceUpdate : public testing::Test {
     EXPECT_TRUE(RunToEnd(VersionInfo::Initialize()));
   }
 
-  /// Publishes that version, and lets the check's decision fill the model.
+  /// Publishes that version, and lets the check's decision fill the model. The tests go on to use the packages on
+  /// offer, so a check that offers none stops the test here: the model's configurations are then empty or older.
   void Offer(int version) {
     game.Publish(Concat("1.0.", version), ContentOf(version));
     model->version = std::make_shared<const Json>(Json::parse(game.SoundReply(game.Paths.Description).Body.Text()));
     model->hotupdateUrl = game.Server.Url("/public/game/fernquill/version/");
-    New<VersionUpdateController>()->GetUpdateType();
+    if (New<VersionUpdateController>()->GetUpdateType() == UpdateType::None) {
+      throw InvalidOperationError(
+          Concat("The check offered no package for 1.0.", version, " over resources ", Build::resourceVersionName()));
+    }
   }
 
   std::string PathOf(const PackageConfig& package) const { return package.Url.substr(game.Server.Url().size()); }
