@@ -63,5 +63,22 @@ TEST(VersionInfo, KeepsDownloadedResourcesOnlyWhenTheyAreWholeAndMadeForThisPack
   EXPECT_EQ(Build::resourceVersionCode(), 0);
 }
 
+// A disk that refuses the folder once must not stop the start: nothing can have been downloaded into it.
+TEST(VersionInfo, ReadsThePackageWhenTheAssetRootCannotBeMade) {
+  const TestSystem system;
+  WriteFiles(ScratchFolder() / "package", {{"version.cfg", "PackageVersionName=1.2.0"},
+                                           {"resource.cfg", "ResourceVersionName=1.2.1\nBaseVersionName=1.2.0"}});
+  WriteFiles(ScratchFolder() / "storage/local", {{"Assets", "a file in the way"}});
+  const LogCapture log;
+  ASSERT_TRUE(RunToEnd(VersionInfo::Initialize()));
+  EXPECT_EQ(Build::resourceVersionName(), "1.2.1");
+  const std::string root = ScratchFolder() / "storage/local/Assets/";
+  EXPECT_TRUE(log.Contains("Could not create " + root));
+
+  DeleteFile(ScratchFolder() / "storage/local/Assets");
+  EXPECT_EQ(GameEnvironment::AssetRootPath(), root);
+  EXPECT_TRUE(FolderExists(root)) << "made at the next read";
+}
+
 }  // namespace
 }  // namespace RQFrame

@@ -5,14 +5,17 @@
 #include "engine/bundles/BuiltInResources.h"
 #include "foundation/config/RQFrameConfig.h"
 #include "foundation/config/RQPlatform.h"
+#include "foundation/log/Log.h"
 
 namespace RQFrame {
 namespace {
 
 constexpr const char* kFileScheme = "file://";
 
+/// A folder that the disk refuses now is asked for again at the next read; until then, what is written into it fails
+/// on its own, and its callers go on without it.
 std::string Existing(std::string folder) {
-  CreateFolder(folder);
+  Log::Try([&] { CreateFolder(folder); });
   return folder;
 }
 

@@ -10,7 +10,8 @@
 namespace RQFrame {
 
 /// Where downloaded assets lie. A package may carry other names as the built-in data asset "GameEnvironment".
-/// The folders end in "/", are worked out once, and are made again at every read if they have gone.
+/// The folders end in "/", are worked out once, and are made again at every read if they have gone. A folder that
+/// cannot be made is logged, not thrown: the start goes on without it.
 class GameEnvironment : public DataAsset {
  public:
   std::string assetRootFolder = "Assets/";
