@@ -18,7 +18,8 @@ RQ_CLASS(CameraShake, Component)
     .Field("camTransform", &CameraShake::camTransform)
     .Field("shake", &CameraShake::shake)
     .Field("shakeAmount", &CameraShake::shakeAmount)
-    .Field("decreaseFactor", &CameraShake::decreaseFactor);
+    .Field("decreaseFactor", &CameraShake::decreaseFactor)
+    .Field("originalPos", &CameraShake::originalPos);
 
 void CameraShake::SetShake(float seconds) {
   shake = seconds;
@@ -35,7 +36,7 @@ void CameraShake::SetShake(ShakeAmplitude amplitude) {
 
 void CameraShake::SetTarget(Handle<Transform> target) {
   camTransform = target;
-  if (target) original_pos_ = target->LocalPosition();
+  if (target) originalPos = target->LocalPosition();
 }
 
 void CameraShake::OnCreated() {
@@ -47,7 +48,7 @@ void CameraShake::OnEnabled() { SetTarget(camTransform); }
 void CameraShake::OnFrame() {
   if (!camTransform) return;
   if (shake > 0) {
-    camTransform->SetLocalPosition(original_pos_ + Random::InsideUnitSphere() * shakeAmount);
+    camTransform->SetLocalPosition(originalPos + Random::InsideUnitSphere() * shakeAmount);
     shake -= Time::UnscaledDelta() * decreaseFactor;
   } else {
     shake = 0;
@@ -56,7 +57,7 @@ void CameraShake::OnFrame() {
 }
 
 void CameraShake::OnDisabled() {
-  if (camTransform) camTransform->SetLocalPosition(original_pos_);
+  if (camTransform) camTransform->SetLocalPosition(originalPos);
 }
 
 }  // namespace RQFrame

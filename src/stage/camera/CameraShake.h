@@ -17,6 +17,8 @@ class CameraShake : public Component {
   /// The radius.
   float shakeAmount = 0.2f;
   float decreaseFactor = 1.0f;
+  /// The rest position, local; taken again whenever the component is enabled or given a target.
+  Vector3 originalPos;
 
   /// Starts shaking.
   void SetShake(float seconds);
@@ -30,9 +32,6 @@ class CameraShake : public Component {
   void OnEnabled() override;
   void OnFrame() override;
   void OnDisabled() override;
-
- private:
-  Vector3 original_pos_;
 };
 
 }  // namespace RQFrame

@@ -40,6 +40,7 @@ TEST(CameraShakeTest, DisablingPutsAnotherTargetBack) {
   const auto shake = NewShakingCamera();
   const auto other = InstantiateJson(R"({"position": [7, 0, 0]})")->GetTransform();
   shake->SetTarget(other);
+  EXPECT_EQ(shake->originalPos, (Vector3{7, 0, 0}));
   shake->SetShake(5.0f);
   RunFrames();
   EXPECT_NE(other->LocalPosition(), (Vector3{7, 0, 0}));
