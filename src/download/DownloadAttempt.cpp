@@ -30,10 +30,12 @@ bool DownloadAttempt::Begin(std::shared_ptr<FlagmentManager> table) {
 void DownloadAttempt::Tick() {
   const std::scoped_lock lock(mutex_);
   if (is_closed_ || !table_) return;
+  // Counted before the record is written: the workers only add to it, so the record never holds less than was
+  // reported, and a kill right after a report loses none of what it told.
+  const int32_t downloaded = table_->getDownloadedCount();
   Files.Save(*table_);
   const int32_t speed = table_->getNetworkSpeed();
-  if (Order.Listener)
-    Order.Listener->notifyDownloadProgress(table_->getDownloadedCount(), table_->getTotalSize(), speed);
+  if (Order.Listener) Order.Listener->notifyDownloadProgress(downloaded, table_->getTotalSize(), speed);
 }
 
 bool DownloadAttempt::Close() {
