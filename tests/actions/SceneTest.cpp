@@ -72,6 +72,31 @@ TEST_F(InScene, ANodeOutlivesItsObject) {
   EXPECT_TRUE(node->transform().IsNull());
 }
 
+TEST_F(InScene, AManyNodesPassMovesEachAsAFewNodesPassDoes) {
+  // Enough nodes for the pass to read ahead, past objects that have gone and actions that an earlier one removed.
+  constexpr int kCount = 3000;
+  std::vector<std::shared_ptr<CCNode>> nodes;
+  std::vector<Handle<SceneObject>> objects;
+  for (int index = 0; index < kCount; ++index) {
+    objects.push_back(SceneObject::Create("node"));
+    nodes.push_back(New<CCNode>());
+    nodes.back()->CombineSceneObject(objects.back());
+    nodes.back()->RunAction(New<CCEaseSineInOut>(New<CCMoveBy>(1, CCPoint(8, 0))));
+  }
+  for (int index = 0; index + 5 < kCount; index += 100) {
+    const std::shared_ptr<CCNode> later = nodes[index + 5];
+    nodes[index]->RunAction(New<CCCallFunc>([later] { later->StopAllActions(); }));
+  }
+  for (int index = 1; index < kCount; index += 2) Destroy(objects[index]);
+  Frames(6);
+
+  for (int index = 0; index < kCount; ++index) {
+    const float expected = index % 100 == 5 ? 0 : 8;
+    ASSERT_EQ(nodes[index]->PositionX(), expected) << index;
+    if (index % 2 == 0) ASSERT_EQ(objects[index]->GetTransform()->LocalPosition().x, expected) << index;
+  }
+}
+
 TEST_F(InScene, ATintReachesActiveRenderersOnly) {
   const auto own = object->AddComponent<CanvasRenderer>();
   const auto child = Testing::Spawn<CanvasRenderer>("child", transform);

@@ -18,6 +18,7 @@ class CCActionEase : public CopyableAs<CCActionEase, CCActionInterval> {
   void StartWithTarget(CCNode* target) override;
   void Stop() override;
   void Update(float time) override { inner_->Update(time); }
+  void Prefetch() const override { Engine::Prefetch(inner_.Get().get(), kStepBytes); }
   FiniteActionPointer Reverse() override { return New<CCActionEase>(inner_.Reversed()); }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Prefetch.h"
 #include "base/objects/Object.h"
 #include "foundation/Vocabulary.h"
 
@@ -53,6 +54,12 @@ class CCAction : public Object, public ICCCopyable {
   virtual void Step(float) {}
   /// Applies a progress value: 0 at the start and 1 at the end, though an ease may overshoot either.
   virtual void Update(float) {}
+  /// Asks for the memory that the next step reads beyond the action itself, without reading it: the action manager
+  /// calls it some actions ahead of their steps. A composite passes it on to what it holds.
+  virtual void Prefetch() const {}
+
+  /// How much of an action, from its start, a step reads: that of an ordinary one, whose class a caller does not know.
+  static constexpr size_t kStepBytes = 192;
 
  protected:
   /// `NullReferenceError` without a target.

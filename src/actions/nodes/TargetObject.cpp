@@ -17,6 +17,8 @@ void TargetObject::CombineSceneObject(Handle<SceneObject> object) {
   scale_ = scale_3d_.XY();
 }
 
+void TargetObject::Prefetch() const { transform_.Prefetch(&Transform::PrefetchPlacement); }
+
 void TargetObject::SetPosition(CCPoint position) {
   position_ = position;
   NotifyPosition(position.X, position.Y);

@@ -23,6 +23,8 @@ class TargetObject : public RQObject {
   Handle<SceneObject> sceneObject() const { return scene_object_; }
   /// Null without a live object.
   Handle<Transform> transform() const { return transform_ ? transform_ : nullptr; }
+  /// Asks for the memory of the bound transform, which a setter writes, without reading it.
+  void Prefetch() const;
 
   virtual CCPoint Position() const { return position_; }
   virtual void SetPosition(CCPoint position);

@@ -1,5 +1,7 @@
 #include "actions/scheduling/CCActionManager.h"
 
+#include "actions/nodes/CCNode.h"
+
 namespace RQAction {
 namespace {
 

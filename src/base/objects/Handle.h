@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/Prefetch.h"
 #include "base/objects/EngineObject.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ class HandleBase {
       : life_(object ? object->life_ : nullptr), id_(object ? object->InstanceId() : 0) {}
 
   bool IsPresent() const { return life_ && life_->Present() == id_; }
+  void PrefetchRecord() const { Engine::Prefetch(life_); }
   [[noreturn]] void ThrowAbsent() const {
     throw NullReferenceError(IsNull() ? "the handle is null" : "the object has been destroyed");
   }
@@ -72,6 +74,13 @@ class Handle : public HandleBase {
   T* Get() const { return *this ? object_ : nullptr; }
   /// The object while its memory is there, even if it has been destroyed; else null.
   T* Peek() const { return IsPresent() ? object_ : nullptr; }
+
+  /// Asks for the memory that testing the handle reads, without reading it; `object` is given the object's address,
+  /// live or not, to ask for what it likes of that memory. It must not reach through it.
+  void Prefetch(void (*object)(const T*)) const {
+    PrefetchRecord();
+    object(object_);
+  }
 
   /// The same object as another class or interface; a null handle when it is not one, or has gone.
   template <class U>

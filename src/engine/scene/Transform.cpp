@@ -1,7 +1,9 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstddef>
 
+#include "base/Prefetch.h"
 #include "base/reflection/Register.h"
 #include "engine/EngineLog.h"
 #include "engine/scene/MoveCount.h"
@@ -199,6 +201,16 @@ void Transform::MarkMoved() {
   if (std::exchange(has_moved_, true)) return;
   ++move_count;
   for (const auto& child : children_) child->GetTransform()->MarkMoved();
+}
+
+void Transform::PrefetchPlacement(const Transform* transform) {
+  // By offsets, since the object may have gone: none of its members may be reached.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kStart = offsetof(Transform, local_position_);
+  constexpr size_t kEnd = offsetof(Transform, is_rect_) + sizeof(is_rect_);
+#pragma clang diagnostic pop
+  Prefetch(transform, kStart, kEnd - kStart);
 }
 
 uint64_t MoveCount() { return move_count; }

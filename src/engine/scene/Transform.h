@@ -85,6 +85,10 @@ class Transform : public Component {
 
   bool IsRect() const { return is_rect_; }
 
+  /// Asks for the memory that the local getters and setters read, without reading it: `transform` may have gone, or
+  /// be null. A pass over many nodes calls it some nodes ahead.
+  static void PrefetchPlacement(const Transform* transform);
+
   /// A transform goes only with its scene object: this writes an error line.
   void DestroyNow() override;
 
@@ -106,13 +110,14 @@ class Transform : public Component {
 
   Handle<Transform> parent_;
   std::vector<std::shared_ptr<SceneObject>> children_;
+  // From here to `is_rect_`, what the local setters read.
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::One();
-  mutable Matrix4x4 local_to_world_;
-  mutable uint32_t placement_version_ = 0;
   mutable bool has_moved_ = true;  // and then so have all the descendants
   bool is_rect_ = false;
+  mutable uint32_t placement_version_ = 0;
+  mutable Matrix4x4 local_to_world_;
 };
 
 }  // namespace Engine
