@@ -84,8 +84,7 @@ TEST_F(InScene, AManyNodesPassMovesEachAsAFewNodesPassDoes) {
     nodes.back()->RunAction(New<CCEaseSineInOut>(New<CCMoveBy>(1, CCPoint(8, 0))));
   }
   for (int index = 0; index + 5 < kCount; index += 100) {
-    const std::shared_ptr<CCNode> later = nodes[index + 5];
-    nodes[index]->RunAction(New<CCCallFunc>([later] { later->StopAllActions(); }));
+    nodes[index]->RunAction(New<CCCallFunc>([later = nodes[index + 5]] { later->StopAllActions(); }));
   }
   for (int index = 1; index < kCount; index += 2) Destroy(objects[index]);
   Frames(6);
