@@ -55,7 +55,7 @@ class CCAction : public Object, public ICCCopyable {
   /// Applies a progress value: 0 at the start and 1 at the end, though an ease may overshoot either.
   virtual void Update(float) {}
   /// Asks for the memory that the next step reads beyond the action itself, without reading it: the action manager
-  /// calls it some actions ahead of their steps. A composite passes it on to what it holds.
+  /// calls it some actions ahead of their steps. An ease asks for its inner action.
   virtual void Prefetch() const {}
 
   /// How much of an action, from its start, a step reads: that of an ordinary one, whose class a caller does not know.
